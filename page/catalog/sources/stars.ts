@@ -1,0 +1,286 @@
+import type { CatalogEntry } from '../record';
+
+export const sharedStars: CatalogEntry[] = [
+  {
+    id: 'sun',
+    name: 'sun',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'betelgeuse',
+    name: 'betelgeuse',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'stephenson',
+    name: 'stephenson',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'proxima',
+    name: 'proxima',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'sirius',
+    name: 'sirius',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'polaris',
+    name: 'polaris',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+];
+
+export const giantStars: CatalogEntry[] = [
+  {
+    id: 'antares',
+    name: 'antares',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'uyscuti',
+    name: 'uyscuti',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'vycanismajoris',
+    name: 'vycanismajoris',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'rigel',
+    name: 'rigel',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'deneb',
+    name: 'deneb',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'aldebaran',
+    name: 'aldebaran',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'arcturus',
+    name: 'arcturus',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'canopus',
+    name: 'canopus',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'pollux',
+    name: 'pollux',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'mira',
+    name: 'mira',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'etacarinae',
+    name: 'etacarinae',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'rhocassiopeiae',
+    name: 'rhocassiopeiae',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'pistolstar',
+    name: 'pistolstar',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'r136a1',
+    name: 'r136a1',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'mucephei',
+    name: 'mucephei',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'nmlcygni',
+    name: 'nmlcygni',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'gacrux',
+    name: 'gacrux',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'alnilam',
+    name: 'alnilam',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'lasuperba',
+    name: 'lasuperba',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'westerlund126',
+    name: 'westerlund126',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+];
+
+export const mainSequenceStars: CatalogEntry[] = [
+  {
+    id: 'alphacentauria',
+    name: 'alphacentauria',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'alphacentaurib',
+    name: 'alphacentaurib',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'barnardsstar',
+    name: 'barnardsstar',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'wolf359',
+    name: 'wolf359',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'siriusb',
+    name: 'siriusb',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'procyona',
+    name: 'procyona',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'procyonb',
+    name: 'procyonb',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'tauceti',
+    name: 'tauceti',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'epsiloneridani',
+    name: 'epsiloneridani',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: '61cygni',
+    name: '61cygni',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'vanmaanensstar',
+    name: 'vanmaanensstar',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'luhman16',
+    name: 'luhman16',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'wise0855',
+    name: 'wise0855',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'teide1',
+    name: 'teide1',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'gliese581',
+    name: 'gliese581',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'trappist1',
+    name: 'trappist1',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'ross128',
+    name: 'ross128',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'kapteynsstar',
+    name: 'kapteynsstar',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: '40eridanib',
+    name: '40eridanib',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+  {
+    id: 'gliese229b',
+    name: 'gliese229b',
+    description: 'Stand-in record awaiting its text',
+    wikiContent: '',
+  },
+];

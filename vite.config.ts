@@ -1,0 +1,46 @@
+import { cpSync, existsSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { defineConfig, type Plugin } from 'vite';
+import preact from '@preact/preset-vite';
+
+const pageDir = resolve(__dirname, 'page');
+const distDir = resolve(__dirname, 'dist');
+
+/** Pictures and the loading video are served under their own paths, unhashed. */
+function copyMedia(): Plugin {
+  return {
+    name: 'astrolume-media',
+    apply: 'build',
+    writeBundle() {
+      for (const folder of ['images', 'videos']) {
+        const from = resolve(pageDir, folder);
+        if (existsSync(from)) cpSync(from, resolve(distDir, folder), { recursive: true });
+      }
+    },
+  };
+}
+
+export default defineConfig({
+  root: pageDir,
+  publicDir: resolve(pageDir, 'public'),
+  plugins: [preact(), copyMedia()],
+  build: {
+    outDir: distDir,
+    emptyOutDir: true,
+    assetsDir: 'assets',
+    modulePreload: false,
+    rollupOptions: {
+      output: {
+        entryFileNames: 'assets/index-[hash].js',
+        chunkFileNames: 'assets/index-[hash].js',
+        assetFileNames: 'assets/index-[hash][extname]',
+      },
+    },
+  },
+  server: { port: 1420, strictPort: true },
+  test: {
+    root: __dirname,
+    include: ['page/**/*.test.ts', 'page/**/*.test.tsx'],
+    environment: 'node',
+  },
+});

@@ -1,0 +1,19 @@
+#pragma once
+#include <webkit2/webkit2.h>
+
+#include "app/version.hpp"
+
+namespace astrolume::automation {
+
+// Only the test flavour of the executable lets a WebDriver session drive the web
+// view. This file is compiled into each executable on its own, with
+// ASTROLUME_AUTOMATION defined for the test flavour only, so the release build
+// carries no trace of it.
+
+/** Whether this executable is the test flavour that automation may drive. */
+bool allowed();
+
+/** In the test flavour: lets automation sessions attach to `web_view`. Does nothing otherwise. */
+void allow_sessions(WebKitWebContext* web_context, WebKitWebView* web_view, const Version& version);
+
+}  // namespace astrolume::automation

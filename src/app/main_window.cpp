@@ -1,0 +1,65 @@
+#include "app/main_window.hpp"
+
+#include <string>
+
+#include "app/automation.hpp"
+#include "app/gobject_ptr.hpp"
+
+namespace astrolume {
+namespace {
+
+GdkPixbuf* icon_pixbuf(const WindowIcon& icon) {
+  GBytes* pixels = g_bytes_new_static(icon.rgba.data(), icon.rgba.size());  // the context outlives the window
+  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(pixels, GDK_COLORSPACE_RGB, TRUE, 8, WindowIcon::kSize,
+                                                WindowIcon::kSize, WindowIcon::kSize * 4);
+  g_bytes_unref(pixels);
+  return pixbuf;
+}
+
+WebKitWebView* create_web_view(const WindowConfig& config, WebKitWebContext* web_context,
+                               WebKitUserContentManager* content) {
+  auto* web_view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context,
+                                                "user-content-manager", content, "is-controlled-by-automation",
+                                                automation::allowed() ? TRUE : FALSE, nullptr));
+  WebKitSettings* settings = webkit_web_view_get_settings(web_view);
+  webkit_settings_set_enable_javascript(settings, TRUE);
+  webkit_settings_set_zoom_text_only(settings, FALSE);
+  (void)config;
+  return web_view;
+}
+
+void apply_size(GtkWindow* window, const WindowConfig& config) {
+  gtk_window_set_default_size(window, config.width, config.height);
+  GdkGeometry limits{};
+  limits.min_width = config.min_width;
+  limits.min_height = config.min_height;
+  gtk_window_set_geometry_hints(window, nullptr, &limits, GDK_HINT_MIN_SIZE);
+  gtk_window_set_resizable(window, config.resizable);
+}
+
+}  // namespace
+
+MainWindow create_main_window(const AppContext& context, WebKitWebContext* web_context,
+                              WebKitUserContentManager* content) {
+  const WindowConfig& config = context.config.main_window;
+  auto* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+  gtk_window_set_title(window, std::string(config.title).c_str());
+  gtk_window_set_role(window, std::string(config.label).c_str());
+  apply_size(window, config);
+  gtk_window_set_decorated(window, config.decorations);
+  gtk_window_set_keep_above(window, config.always_on_top);
+  gtk_window_set_skip_taskbar_hint(window, config.skip_taskbar);
+  gtk_window_set_accept_focus(window, TRUE);
+  GObjectPtr<GdkPixbuf> icon(icon_pixbuf(context.icon));
+  gtk_window_set_icon(window, icon.get());
+
+  WebKitWebView* web_view = create_web_view(config, web_context, content);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(web_view));
+
+  // The page (or an automation session ending) asks to close: close the window, which ends the loop.
+  g_signal_connect_swapped(web_view, "close", G_CALLBACK(gtk_widget_destroy), window);
+  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  return {window, web_view};
+}
+
+}  // namespace astrolume

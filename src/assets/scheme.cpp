@@ -1,0 +1,46 @@
+#include "assets/scheme.hpp"
+
+#include <gio/gio.h>
+#include <libsoup/soup.h>
+
+#include <string>
+
+#include "app/gobject_ptr.hpp"
+#include "assets/serve.hpp"
+
+namespace astrolume::assets {
+namespace {
+
+void answer(WebKitURISchemeRequest* request, gpointer store_pointer) {
+  const auto& store = *static_cast<const Store*>(store_pointer);
+  Response response = serve(store, webkit_uri_scheme_request_get_uri(request));
+  for (const auto& note : response.notes) g_debug("%s", note.c_str());
+
+  auto* body = new std::string(std::move(response.body));
+  GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
+                                             [](gpointer text) { delete static_cast<std::string*>(text); }, body);
+  GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
+  const auto length = static_cast<gint64>(g_bytes_get_size(bytes));
+  g_bytes_unref(bytes);
+
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  for (const auto& [name, value] : response.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
+
+  GObjectPtr<WebKitURISchemeResponse> reply(webkit_uri_scheme_response_new(stream.get(), length));
+  webkit_uri_scheme_response_set_status(reply.get(), response.status, nullptr);
+  webkit_uri_scheme_response_set_content_type(reply.get(), std::string(response.header("Content-Type")).c_str());
+  webkit_uri_scheme_response_set_http_headers(reply.get(), headers);  // takes ownership of the headers
+  webkit_uri_scheme_request_finish_with_response(request, reply.get());
+}
+
+}  // namespace
+
+void attach_app_scheme(WebKitWebContext* context, const Store& store) {
+  const std::string scheme(kAppScheme);
+  webkit_web_context_register_uri_scheme(context, scheme.c_str(), answer, const_cast<Store*>(&store), nullptr);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+}
+
+}  // namespace astrolume::assets

@@ -1,15 +1,15 @@
 type OpenerChunk = typeof import('../opener/index');
 
 /** The first open loads the opener chunk; later opens reuse the same module. */
-let opener: Promise<OpenerChunk> | undefined;
+let opener: Promise<OpenerChunk | null> | undefined;
 
-function loadOpener(): Promise<OpenerChunk> {
+/** The opener chunk, or null when a listener claimed a failure to load it. */
+function loadOpener(): Promise<OpenerChunk | null> {
   opener ??= import('../opener/index').catch((failure: unknown) => {
-    opener = undefined;
-    // Listeners may cancel the event to claim the failure; nobody does today.
+    opener = undefined; // a later open tries the load again
     const event = new CustomEvent('spark:preloadError', { cancelable: true, detail: failure });
     if (window.dispatchEvent(event)) throw failure;
-    return new Promise<OpenerChunk>(() => {});
+    return null;
   });
   return opener;
 }
@@ -22,7 +22,7 @@ function loadOpener(): Promise<OpenerChunk> {
 export async function openExternalLink(address: string): Promise<void> {
   try {
     const chunk = await loadOpener();
-    await chunk.openUrl(address);
+    if (chunk) await chunk.openUrl(address);
   } catch {
     try {
       window.open(address, '_blank');

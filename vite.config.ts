@@ -4,7 +4,8 @@ import { defineConfig, type Plugin } from 'vite';
 import preact from '@preact/preset-vite';
 
 const pageDir = resolve(__dirname, 'page');
-const distDir = resolve(__dirname, 'dist');
+// CMake may build several trees at once; each names its own output folder.
+const distDir = resolve(__dirname, process.env.ASTROLUME_DIST_DIR ?? 'dist');
 
 /** Pictures and the loading video are served under their own paths, unhashed. */
 function copyMedia(): Plugin {

@@ -1,0 +1,74 @@
+import { spawnSync } from 'node:child_process';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { releaseBinary, startApp, type App } from './harness';
+
+describe('the host window and page serving', () => {
+  let app: App;
+  beforeAll(async () => {
+    app = await startApp();
+  });
+  afterAll(async () => {
+    await app?.close();
+  });
+
+  it('opens at 1280 × 840 and will not shrink below 900 × 640', async () => {
+    const { browser } = app;
+    const inner = await browser.execute(() => [window.innerWidth, window.innerHeight]);
+    expect(inner).toEqual([1280, 840]);
+    await browser.setWindowSize(500, 300);
+    const shrunk = await browser.execute(() => [window.innerWidth, window.innerHeight]);
+    expect(shrunk).toEqual([900, 640]);
+    await browser.setWindowSize(1280, 840);
+  });
+
+  it('is titled Astrolume, window and document', async () => {
+    expect(await app.browser.getTitle()).toBe('Astrolume');
+    const windows = spawnSync('xwininfo', ['-root', '-tree'], { encoding: 'utf8' }).stdout;
+    expect(windows).toMatch(/"Astrolume": \("astrolume" "Astrolume"\)\s+\d+x\d+/);
+  });
+
+  it('runs the script and style sheet from the store', async () => {
+    const page = await app.browser.execute(() => ({
+      origin: location.origin,
+      background: getComputedStyle(document.body).backgroundColor,
+      scripts: [...document.scripts].map((script) => new URL(script.src).pathname),
+      rootFilled: document.getElementById('root')!.childElementCount > 0,
+    }));
+    expect(page.origin).toBe('quill://localhost');
+    expect(page.background).toBe('rgb(10, 12, 15)');
+    expect(page.scripts[0]).toMatch(/^\/assets\/index-[\w-]+\.js$/);
+    expect(page.rootFilled).toBe(true);
+  });
+
+  it('answers unknown paths with the page document and SVGs by their extension', async () => {
+    const answers = await app.browser.executeAsync((done: (value: unknown) => void) => {
+      const probe = async (path: string) => {
+        const response = await fetch(path);
+        const body = await response.text();
+        return { status: response.status, type: response.headers.get('content-type'), doctype: body.startsWith('<!doctype html>') };
+      };
+      Promise.all([probe('/images/missing.jpg'), probe('/quill'), probe('/quill.svg')]).then(done);
+    });
+    expect(answers).toEqual([
+      { status: 200, type: 'text/html', doctype: true },
+      { status: 200, type: 'text/html', doctype: true },
+      { status: 200, type: 'image/svg+xml', doctype: false },
+    ]);
+  });
+
+  it('ends with status 0 when its window closes', async () => {
+    const status = await app.close();
+    expect(status).toBe(0);
+  });
+});
+
+describe('without a display', () => {
+  it('stops with the toolkit message and status 101', () => {
+    const env = { ...process.env };
+    delete env.DISPLAY;
+    delete env.WAYLAND_DISPLAY;
+    const result = spawnSync(releaseBinary, [], { env, encoding: 'utf8', timeout: 30_000 });
+    expect(result.status).toBe(101);
+    expect(result.stderr).toMatch(/^Failed to initialize gtk backend!/);
+  });
+});

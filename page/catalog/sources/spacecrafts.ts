@@ -47,7 +47,7 @@ Key Facts:
 
 Key Facts:
 - Launch: November 9, 1967
-- Significance: First flight of the Saturn V, tested all up`,
+- Significance: First flight of the Saturn V rocket`,
   },
   {
     id: 'apollo5',
@@ -72,7 +72,7 @@ Key Facts:
   {
     id: 'apollo7',
     name: 'Apollo 7',
-    description: 'First crewed Apollo flight, eleven days in Earth orbit',
+    description: 'First crewed Apollo flight, nearly 11 days in Earth orbit',
     wikiContent: `Apollo 7 was the first crewed Apollo flight. Walter Schirra, Donn Eisele and Walter Cunningham tested the redesigned command and service module for nearly eleven days in Earth orbit and made the first live television broadcasts from an American spacecraft.
 
 Key Facts:
@@ -431,7 +431,7 @@ Key Facts:
     id: 'comptongro',
     name: 'Compton Gamma Ray Observatory',
     description: 'NASA Great Observatory for gamma rays, 1991 to 2000',
-    wikiContent: `The Compton Gamma Ray Observatory was NASA's second Great Observatory, a 17-tonne satellite with four gamma-ray instruments. Its burst monitor showed that gamma-ray bursts come evenly from all over the sky, so they must lie far beyond the Milky Way.
+    wikiContent: `The Compton Gamma Ray Observatory was NASA's second Great Observatory, a 17-tonne satellite with four gamma-ray instruments. Its burst monitor showed that gamma-ray bursts come evenly from all over the sky, a sign that they lie far beyond the Milky Way.
 
 Key Facts:
 - Launch: April 5, 1991
@@ -450,7 +450,7 @@ Key Facts:
 - Launch: December 10, 1999
 - Type: X-ray space telescope
 - Orbit: Highly elliptical, 48 hours per orbit
-- Significance: Largest mirror area of any X-ray telescope of its time
+- Significance: Largest collecting area of any X-ray telescope of its time
 - Status: Operational`,
   },
   {
@@ -515,7 +515,7 @@ Key Facts:
 - Launch: January 25, 1983
 - Type: Infrared survey telescope
 - Orbit: Sun-synchronous polar orbit, about 900 km
-- Significance: First all-sky infrared survey, about 250,000 sources
+- Significance: First all-sky infrared survey, about 250,000 point sources
 - Status: Ended November 1983, coolant exhausted`,
   },
   {
@@ -548,7 +548,7 @@ Key Facts:
     id: 'soho',
     name: 'SOHO',
     description: 'ESA-NASA solar observatory and prolific comet finder',
-    wikiContent: `SOHO (Solar and Heliospheric Observatory) is an ESA and NASA spacecraft that has watched the Sun without a break since 1996, from its interior to the solar wind. Its coronagraph images have revealed more than 5,000 comets, most of them sungrazers.
+    wikiContent: `SOHO (Solar and Heliospheric Observatory) is an ESA and NASA spacecraft that has watched the Sun since 1996, from its interior to the solar wind. Its coronagraph images have revealed more than 5,000 comets, most of them sungrazers.
 
 Key Facts:
 - Launch: December 2, 1995
@@ -592,7 +592,7 @@ Key Facts:
 Key Facts:
 - Type: Wide-field infrared survey telescope
 - Location: Sun–Earth L2 (planned)
-- Significance: Named after NASA's first chief of astronomy
+- Significance: Hubble-sharp infrared images over a far wider field
 - Status: Planned; launch by May 2027 at the latest`,
   },
   {
@@ -704,13 +704,13 @@ Key Facts:
     id: 'juno',
     name: 'Juno',
     description: 'Solar-powered orbiter studying Jupiter from pole to pole',
-    wikiContent: `Juno is a NASA space probe in a polar orbit around Jupiter since July 2016. It probes the planet's interior, gravity and magnetic field, found that Jupiter's core is large and diffuse, and has made close flybys of Ganymede, Europa and Io.
+    wikiContent: `Juno is a NASA space probe that entered a polar orbit around Jupiter in July 2016. It probes the planet's interior, gravity and magnetic field, found that Jupiter's core is large and diffuse, and has made close flybys of Ganymede, Europa and Io.
 
 Key Facts:
 - Launch: August 5, 2011
 - Type: Polar orbiter
 - Target: Jupiter
-- Significance: First look beneath Jupiter's cloud tops at the poles`,
+- Significance: First detailed views of Jupiter's poles and deep interior`,
   },
   {
     id: 'pioneer10',
@@ -751,7 +751,7 @@ Key Facts:
   {
     id: 'mariner10',
     name: 'Mariner 10',
-    description: 'First probe to visit Mercury and to visit two planets',
+    description: 'First probe to visit two planets, Venus and Mercury',
     wikiContent: `Mariner 10 was a NASA space probe that used the gravity of Venus to reach Mercury, the first gravity assist between planets. It flew past Mercury three times in 1974 and 1975 and mapped about 45% of its surface.
 
 Key Facts:
@@ -794,7 +794,7 @@ Key Facts:
 - Launch: September 27, 2007
 - Type: Ion-propelled orbiter
 - Target: Vesta and Ceres
-- Significance: First spacecraft to orbit two bodies beyond Earth and the Moon`,
+- Significance: First spacecraft to orbit two extraterrestrial bodies`,
   },
   {
     id: 'rosetta',
@@ -1098,13 +1098,13 @@ Key Facts:
     id: 'yutu',
     name: 'Yutu',
     description: "China's first lunar rover, landed by Chang'e 3",
-    wikiContent: `Yutu (Jade Rabbit) was a Chinese rover delivered by the Chang'e 3 lander to Mare Imbrium on December 14, 2013. A control fault left it unable to move after its second lunar night, but it kept sending data until 2016.
+    wikiContent: `Yutu (Jade Rabbit) was a Chinese rover delivered by the Chang'e 3 lander to Mare Imbrium on December 14, 2013. A control fault in January 2014 left it unable to move, but it kept sending data until 2016.
 
 Key Facts:
 - Launch: December 2, 2013
 - Type: Solar-powered rover
 - Landing: December 14, 2013, Mare Imbrium
-- Significance: First soft landing on the Moon since Luna 24 in 1976`,
+- Significance: First lunar rover since Lunokhod 2 in 1973`,
   },
   {
     id: 'yutu2',

@@ -12,7 +12,6 @@ Key Facts:
 - Type: Stellar-mass, high-mass X-ray binary
 - Distance: About 7,200 light-years
 - Discovery: 1964, by rocket-borne X-ray detectors
-- Location: Cygnus
 - Significance: First object widely accepted as a black hole`,
   },
   {
@@ -26,7 +25,6 @@ Key Facts:
 - Type: Dormant stellar-mass, in a wide binary
 - Distance: About 1,560 light-years
 - Discovery: 2022, from Gaia astrometry
-- Location: Ophiuchus
 - Significance: Nearest known black hole`,
   },
   {
@@ -66,7 +64,6 @@ Key Facts:
 - Type: Dormant stellar-mass, in a wide binary
 - Distance: About 1,900 light-years
 - Discovery: 2024, from Gaia astrometry
-- Location: Aquila
 - Significance: Most massive stellar black hole known in the Milky Way`,
   },
   {
@@ -79,7 +76,6 @@ Key Facts:
 - Type: X-ray binary, likely black hole
 - Distance: About 24,000–30,000 light-years
 - Discovery: 1966
-- Location: Cygnus
 - Significance: Rare Wolf-Rayet X-ray binary emitting gamma rays`,
   },
   {
@@ -133,7 +129,6 @@ Key Facts:
 - Type: Dormant stellar-mass, in a wide binary
 - Distance: About 3,800 light-years
 - Discovery: 2023, from Gaia astrometry
-- Location: Centaurus
 - Significance: Second dormant black hole found by Gaia`,
   },
   {
@@ -160,7 +155,6 @@ Key Facts:
 - Mass: About 9 times the Sun
 - Type: Stellar-mass, low-mass X-ray binary
 - Distance: About 7,800 light-years
-- Location: Cygnus
 - Significance: Black hole with an accurate parallax distance`,
   },
   {
@@ -172,7 +166,6 @@ Key Facts:
 Key Facts:
 - Type: Stellar-mass X-ray nova
 - Distance: About 8,000–9,000 light-years
-- Location: Perseus
 - Significance: One of the lightest black hole candidates`,
   },
   {
@@ -185,7 +178,6 @@ Key Facts:
 - Mass: About 6 times the Sun
 - Type: Stellar-mass, microquasar
 - Distance: About 11,000 light-years (debated)
-- Location: Scorpius
 - Significance: Evidence that black holes form in supernovae`,
   },
   {
@@ -198,7 +190,6 @@ Key Facts:
 - Mass: About 12 times the Sun
 - Type: Stellar-mass, microquasar
 - Distance: About 28,000 light-years
-- Location: Aquila
 - Significance: First superluminal jets seen in our Galaxy`,
   },
   {
@@ -210,7 +201,6 @@ Key Facts:
 Key Facts:
 - Type: Stellar-mass, low-mass X-ray binary
 - Discovery: 1973
-- Location: Ara
 - Significance: Prototype of black hole outburst cycles`,
   },
   {
@@ -222,7 +212,6 @@ Key Facts:
 Key Facts:
 - Type: Stellar-mass, low-mass X-ray binary
 - Discovery: 2001, by the Rossi X-ray Timing Explorer
-- Location: Ara
 - Significance: Tested the low-mass end of black holes`,
   },
   {
@@ -235,7 +224,6 @@ Key Facts:
 - Mass: About 7–8 times the Sun
 - Type: Stellar-mass, low-mass X-ray binary
 - Distance: About 5,700 light-years
-- Location: Ursa Major
 - Significance: Clear view of a black hole binary`,
   },
   {
@@ -248,7 +236,6 @@ Key Facts:
 - Mass: About 9 times the Sun
 - Type: Stellar-mass, low-mass X-ray binary
 - Distance: About 14,000 light-years
-- Location: Norma
 - Significance: Moving X-ray jets from a black hole`,
   },
   {
@@ -261,7 +248,6 @@ Key Facts:
 - Mass: About 9.4 times the Sun
 - Type: Stellar-mass X-ray binary
 - Distance: About 24,000 light-years
-- Location: Lupus
 - Significance: One of the first black holes with a measured spin`,
   },
   {
@@ -274,7 +260,6 @@ Key Facts:
 - Mass: About 11 times the Sun
 - Type: Stellar-mass, low-mass X-ray binary
 - Distance: About 16,000 light-years
-- Location: Musca
 - Significance: Classic black hole X-ray nova`,
   },
   {

@@ -519,7 +519,7 @@ Key Facts:
 - Year length: 6.7 hours
 - Discovery year: 2018
 - Coldest temperature: About -200°C (night side)
-- Hottest temperature: About 3,000°C (day side)`,
+- Hottest temperature: About 1,800–3,000°C (day side; estimates differ)`,
   },
   {
     id: 'lhs3844b',
@@ -593,7 +593,6 @@ export const chthonianPlanets: CatalogEntry[] = [
     wikiContent: `CoRoT-2b is a hot Jupiter of about 3.3 Jupiter masses orbiting a young, active star in Aquila every 1.7 days. X-rays from its star evaporate its atmosphere; planets stripped this way down to their cores are called chthonian planets.
 
 Key Facts:
-- Distance from Earth: About 700 light-years
 - Year length: 1.74 Earth days
 - Discovery year: 2007`,
   },

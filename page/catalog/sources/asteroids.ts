@@ -97,7 +97,6 @@ export const comets: CatalogEntry[] = [
 Key Facts:
 - Type: Interstellar comet (hyperbolic orbit)
 - Nucleus diameter: Less than 1 km
-- Discovery: August 30, 2019, by Gennadiy Borisov
 - Perihelion: December 8, 2019, at 2.0 AU
 - Significance: First interstellar comet; showed comets form around other stars much as here`,
   },
@@ -110,7 +109,6 @@ Key Facts:
 Key Facts:
 - Type: Interstellar object (1I/2017 U1)
 - Size: Roughly 100 to 1,000 m long, several times longer than wide
-- Discovery: October 19, 2017, by Robert Weryk with Pan-STARRS1
 - Speed: About 26 km/s relative to the Sun before its approach
 - Significance: First interstellar object detected; cause of its acceleration still debated`,
   },
@@ -148,8 +146,7 @@ Key Facts:
 Key Facts:
 - Type: Halley-type periodic comet
 - Nucleus diameter: About 15 × 8 km
-- Orbital period: About 76 years (75 to 79)
-- Significance: First comet shown to return; parent of the Eta Aquariid and Orionid meteors`,
+- Orbital period: About 76 years (75 to 79)`,
   },
   {
     id: 'hale-bopp',
@@ -161,8 +158,7 @@ Key Facts:
 - Type: Long-period comet
 - Nucleus diameter: About 60 km
 - Orbital period: About 2,400 years
-- Discovery: July 23, 1995, by Alan Hale and Thomas Bopp
-- Significance: Naked-eye visibility for about 18 months, twice the previous record`,
+- Discovery: July 23, 1995, by Alan Hale and Thomas Bopp`,
   },
   {
     id: 'shoemaker-levy',
@@ -174,8 +170,7 @@ Key Facts:
 - Type: Jupiter-orbiting comet (destroyed)
 - Nucleus diameter: About 1.8 km before breaking up
 - Orbital period: About 2 years (around Jupiter)
-- Discovery: March 1993, by Carolyn and Eugene Shoemaker and David Levy
-- Significance: First collision of Solar System bodies observed directly; showed Jupiter sweeping up comets`,
+- Discovery: March 1993, by Carolyn and Eugene Shoemaker and David Levy`,
   },
   {
     id: 'hyakutake',
@@ -186,9 +181,7 @@ Key Facts:
 Key Facts:
 - Type: Long-period comet
 - Nucleus diameter: About 4.2 km
-- Discovery: January 30, 1996, by Yuji Hyakutake
-- Closest approach: March 25, 1996, 0.1 AU (15 million km) from Earth
-- Significance: First comet detected in X-rays; longest comet tail measured`,
+- Closest approach: March 25, 1996, 0.1 AU (15 million km) from Earth`,
   },
   {
     id: 'churyumov-gerasimenko',

@@ -55,7 +55,6 @@ Key Facts:
 - Type: Cool-core galaxy cluster
 - Distance: About 5.8 billion light-years (redshift 0.597)
 - Also known as: SPT-CLJ2344-4243
-- Constellation: Phoenix
 - Mass: About 2 × 10^15 solar masses
 - Star formation: About 500 to 800 solar masses a year in the central galaxy
 - Significance: Strongest cooling flow and starburst known at a cluster core`,
@@ -72,7 +71,6 @@ Key Facts:
 - Also known as: ACT-CL J0102-4915
 - Galaxies: Two merging subclusters
 - Mass: About 2 to 3 × 10^15 solar masses
-- Constellation: Phoenix
 - Significance: Most massive cluster known at such a distance`,
   },
   {
@@ -84,8 +82,6 @@ Key Facts:
 Key Facts:
 - Type: Globular star cluster
 - Distance: About 10,600 light-years
-- Also known as: Messier 22, NGC 6656
-- Constellation: Sagittarius
 - Discovery: 1665, by Abraham Ihle
 - Significance: One of the nearest globular clusters; one of few holding a planetary nebula`,
   },
@@ -139,7 +135,6 @@ Key Facts:
 - Distance: About 22,200 light-years (6.8 kpc)
 - Stars: Several hundred thousand
 - Age: About 11.7 billion years
-- Also known as: Messier 13, NGC 6205
 - Significance: Target of the 1974 Arecibo message`,
   },
   {
@@ -153,7 +148,6 @@ Key Facts:
 - Distance: About 153 light-years (47 pc)
 - Age: About 625 million years
 - Stars: Several hundred
-- Constellation: Taurus
 - Significance: Nearest open cluster; a calibrator of the cosmic distance scale`,
   },
   {
@@ -168,7 +162,6 @@ Key Facts:
 - Stars: About 10 million
 - Age: About 11.5 billion years
 - Mass: About 4 million solar masses
-- Also known as: NGC 5139
 - Significance: Probable core of a disrupted dwarf galaxy`,
   },
   {
@@ -196,7 +189,6 @@ Key Facts:
 - Distance: About 15,000 light-years (4.5 kpc)
 - Stars: Around a million
 - Age: About 11 to 13 billion years
-- Constellation: Tucana
 - Significance: Second-brightest globular cluster; rich in millisecond pulsars`,
   },
   {
@@ -210,7 +202,6 @@ Key Facts:
 - Distance: About 7,500 light-years (2.3 kpc)
 - Age: About 14 million years
 - Also known as: h and Chi Persei, Caldwell 14
-- Constellation: Perseus
 - Significance: Known since antiquity; a showpiece for binoculars`,
   },
 ];

@@ -3,6 +3,7 @@ import { parseArticle } from './article';
 import { shippedCatalog } from './assemble';
 import { SUB_CLASS_TABLE } from './subclasses';
 import { SECTIONS } from './sections';
+import { searchCatalog } from '../console/queries';
 
 // The inventory: every row's ids in list order. Ids and order decide every
 // designation and every picture path, so the content must never reorder them.
@@ -146,5 +147,34 @@ describe('article forms across the catalogue', () => {
       parseArticle(catalog.find((record) => record.category === category && record.id === id)!.wikiContent).facts.length;
     expect(count('moons', 'florencei')).toBe(2);
     for (const id of ['bullet', 'pleiades', 'orioncluster']) expect(count('clusters', id)).toBe(10);
+  });
+});
+
+describe('catalog search over the shipped content', () => {
+  const names = (query: string) => searchCatalog(catalog, query).map((record) => `${record.category}/${record.id}`);
+
+  it.each([
+    ['mars', 11],
+    ['  mars  ', 11],
+    ['saturn', 68],
+    ['black hole', 32],
+    ['voyager', 2],
+    ['spacecraft', 91],
+    ['ceres', 3],
+    ['boötes', 1],
+    ['bootes', 0],
+  ])('%j finds %i records', (query, count) => {
+    expect(names(query)).toHaveLength(count);
+  });
+
+  it('finds what the counts are made of', () => {
+    expect(names('mars').slice(0, 3)).toEqual(['planets/mars', 'moons/phobos', 'moons/deimos']);
+    expect(names('ceres')).toEqual(['planets/ceres', 'asteroids/ceres', 'spacecrafts/dawn']);
+    expect(names('boötes')).toEqual(['stars/arcturus']);
+    expect(names('voyager')).toEqual(['spacecrafts/voyager1', 'spacecrafts/voyager2']);
+    expect(names('spacecraft').every((key) => key.startsWith('spacecrafts/'))).toBe(true);
+    const saturn = names('saturn');
+    expect(saturn.filter((key) => key.startsWith('moons/'))).toHaveLength(63);
+    expect(saturn).toContain('spacecrafts/cassini');
   });
 });

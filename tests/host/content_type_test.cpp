@@ -14,6 +14,8 @@ struct TypeCase {
   const char* expected;
 };
 
+void PrintTo(const TypeCase& c, std::ostream* out) { *out << c.request_name << " -> " << c.expected; }
+
 class ContentTypeTable : public ::testing::TestWithParam<TypeCase> {};
 
 TEST_P(ContentTypeTable, DecidesFromSignatureThenExtension) {

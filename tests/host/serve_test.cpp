@@ -40,6 +40,8 @@ struct ServeCase {
   const char* content_type;
 };
 
+void PrintTo(const ServeCase& c, std::ostream* out) { *out << c.url; }
+
 class ServeTable : public ::testing::TestWithParam<ServeCase> {};
 
 TEST_P(ServeTable, AnswersWithTheExpectedBodyAndType) {
@@ -116,6 +118,8 @@ struct DecodeCase {
   const char* encoded;
   const char* decoded;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.encoded; }
 
 class PercentDecoding : public ::testing::TestWithParam<DecodeCase> {};
 

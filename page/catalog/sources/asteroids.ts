@@ -83,7 +83,7 @@ Key Facts:
 - Distance from Sun: 2.92 AU (437 million km)
 - Orbital period: 5.0 Earth years
 - Discovery: March 17, 1852, by Annibale de Gasparis
-- Significance: First metal-rich world to be visited by a probe`,
+- Significance: Will be the first metal-rich world visited by a probe`,
   },
 ];
 
@@ -146,7 +146,8 @@ Key Facts:
 Key Facts:
 - Type: Halley-type periodic comet
 - Nucleus diameter: About 15 × 8 km
-- Orbital period: About 76 years (75 to 79)`,
+- Orbital period: About 76 years (75 to 79)
+- Next perihelion: July 28, 2061`,
   },
   {
     id: 'hale-bopp',

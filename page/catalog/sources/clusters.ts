@@ -82,6 +82,7 @@ Key Facts:
 Key Facts:
 - Type: Globular star cluster
 - Distance: About 10,600 light-years
+- Brightness: Magnitude 5.1, visible to the naked eye
 - Discovery: 1665, by Abraham Ihle
 - Significance: One of the nearest globular clusters; one of few holding a planetary nebula`,
   },

@@ -120,7 +120,7 @@ Key Facts:
 - Type: Emission nebula with a young open cluster
 - Distance: About 5,700 light-years
 - Constellation: Serpens
-- Also known as: Messier 16
+- Also known as: Star Queen Nebula, Messier 16
 - Discovery: 1745, by Jean-Philippe Loys de Chéseaux
 - Significance: The Pillars of Creation, an iconic view of star birth`,
   },
@@ -345,7 +345,7 @@ Key Facts:
     id: 'sn2004dj',
     name: 'SN 2004dj',
     description: 'Bright supernova in the nearby galaxy NGC 2403',
-    wikiContent: `SN 2004dj was a Type II-P supernova in the spiral galaxy NGC 2403 in Camelopardalis. Japanese amateur Kōichi Itagaki found it on July 31, 2004; it was the brightest supernova since SN 1993J. Its massive progenitor lived in the young star cluster Sandage 96.
+    wikiContent: `SN 2004dj was a Type II-P supernova in the spiral galaxy NGC 2403 in Camelopardalis. Japanese amateur Kōichi Itagaki found it on July 31, 2004; at about magnitude 11 it was one of the brightest supernovae of its decade. Its massive progenitor lived in the young star cluster Sandage 96.
 
 Key Facts:
 - Type: Type II-P supernova
@@ -623,7 +623,7 @@ Key Facts:
     id: 'cassiopeia',
     name: 'Cassiopeia',
     description: 'The W-shaped queen of the northern sky',
-    wikiContent: `Cassiopeia is a northern constellation whose five brightest stars form a distinctive W. It lies in the Milky Way across Polaris from the Big Dipper and never sets for much of the Northern Hemisphere. It holds the remnants of Tycho's Supernova and of Cassiopeia A.
+    wikiContent: `Cassiopeia is a northern constellation whose five brightest stars form a distinctive W. It lies in the Milky Way across Polaris from the Big Dipper and never sets for much of the Northern Hemisphere. It holds two famous supernova remnants: Cassiopeia A and the remnant of Tycho's Supernova.
 
 Key Facts:
 - Named after: Queen Cassiopeia, mother of Andromeda in Greek myth

@@ -16,4 +16,11 @@ bool allowed();
 /** In the test flavour: lets automation sessions attach to `web_view`. Does nothing otherwise. */
 void allow_sessions(WebKitWebContext* web_context, WebKitWebView* web_view, const Version& version);
 
+/**
+ * In the test flavour: when ASTROLUME_APOD_BASE or ASTROLUME_NEWS_BASE is set, hands
+ * those base addresses to the page's news settings through a script that runs before
+ * the page's own, so tests can serve the feed from stand-ins. Does nothing otherwise.
+ */
+void inject_test_settings(WebKitUserContentManager* content);
+
 }  // namespace astrolume::automation

@@ -38,6 +38,7 @@ int run_application(const AppContext& context) {
   WebKitWebContext* web_context = webkit_web_context_get_default();
   assets::attach_app_scheme(web_context, context.store);
   GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
+  automation::inject_test_settings(content.get());
 
   const MainWindow main = create_main_window(context, web_context, content.get());
   automation::allow_sessions(web_context, main.web_view, context.version);

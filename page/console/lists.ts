@@ -1,0 +1,98 @@
+/**
+ * The saved and recently viewed lists: record snapshots keyed by section and id,
+ * and their stored form in local storage.
+ */
+
+const SNAPSHOT_FIELDS = ['id', 'name', 'description', 'category', 'subLabel', 'desig'] as const;
+
+type SnapshotField = (typeof SNAPSHOT_FIELDS)[number];
+
+/**
+ * Six fields copied from a record when it is saved or opened, never refreshed.
+ * Every field is optional: a stored snapshot is taken over as it was found, and
+ * one written by an older console may lack members.
+ */
+export type RecordSnapshot = Partial<Record<SnapshotField, string>>;
+
+export const FAVORITES_KEY = 'astrolume_favorites';
+export const RECENT_KEY = 'astrolume_recent';
+export const RECENT_LIMIT = 12;
+
+/** A copy of the six fields, in their stored order; absent members stay absent. */
+export function makeSnapshot(source: RecordSnapshot): RecordSnapshot {
+  const snapshot: RecordSnapshot = {};
+  for (const field of SNAPSHOT_FIELDS) {
+    if (source[field] !== undefined) snapshot[field] = source[field];
+  }
+  return snapshot;
+}
+
+function sameKey(a: RecordSnapshot, b: RecordSnapshot): boolean {
+  return a.category === b.category && a.id === b.id;
+}
+
+export function isSaved(favorites: readonly RecordSnapshot[], item: RecordSnapshot): boolean {
+  return favorites.some((entry) => sameKey(entry, item));
+}
+
+/** Unsaves every entry with the item's key, or saves a fresh snapshot at the head. */
+export function toggleSaved(favorites: readonly RecordSnapshot[], item: RecordSnapshot): RecordSnapshot[] {
+  if (isSaved(favorites, item)) return favorites.filter((entry) => !sameKey(entry, item));
+  return [makeSnapshot(item), ...favorites];
+}
+
+/** A fresh snapshot at the head, any older entry of the same record gone, at most twelve kept. */
+export function pushRecent(recent: readonly RecordSnapshot[], item: RecordSnapshot): RecordSnapshot[] {
+  return [makeSnapshot(item), ...recent.filter((entry) => !sameKey(entry, item))].slice(0, RECENT_LIMIT);
+}
+
+/** The part of the Web Storage interface the lists use. */
+export type ListStorage = Pick<Storage, 'getItem' | 'setItem'>;
+
+/**
+ * The list stored under `key`. Anything unreadable (no storage, bad JSON, not an
+ * array) gives an empty list; elements that are not objects are dropped, objects
+ * are kept as they are.
+ */
+export function readList(storage: ListStorage | undefined, key: string): RecordSnapshot[] {
+  let text: string | null;
+  try {
+    if (!storage) return [];
+    text = storage.getItem(key);
+  } catch {
+    return [];
+  }
+  let parsed: unknown;
+  try {
+    parsed = JSON.parse(text || '[]');
+  } catch {
+    return [];
+  }
+  if (!Array.isArray(parsed)) return [];
+  return parsed.filter(
+    (element): element is RecordSnapshot => typeof element === 'object' && element !== null && !Array.isArray(element),
+  );
+}
+
+/** The compact stored form: members in snapshot order, absent ones left out. */
+export function serializeList(list: readonly RecordSnapshot[]): string {
+  return JSON.stringify(list.map(makeSnapshot));
+}
+
+/** Writes the whole list; a full or unavailable storage is skipped, the next change writes again. */
+export function writeList(storage: ListStorage | undefined, key: string, list: readonly RecordSnapshot[]): void {
+  try {
+    storage?.setItem(key, serializeList(list));
+  } catch {
+    // Nothing to tell the user: the list goes on working in memory.
+  }
+}
+
+/** The page's local storage, or undefined where the web view refuses it. */
+export function pageStorage(): ListStorage | undefined {
+  try {
+    return window.localStorage ?? undefined;
+  } catch {
+    return undefined;
+  }
+}

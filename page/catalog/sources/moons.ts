@@ -219,7 +219,7 @@ Key Facts:- Parent planet: Jupiter
 Key Facts:- Parent planet: Jupiter
 - Diameter: About 4 km
 - Orbital period: 278 Earth days
-- Distance from Jupiter: 12,300,000 km
+- Distance from Jupiter: About 12,300,000 km
 - Discovery year: 2000
 - Average temperature: -145°C
 - Coldest temperature: -163°C
@@ -1542,7 +1542,7 @@ Key Facts:- Parent planet: Saturn
     id: 'kiviuq',
     name: 'Kiviuq',
     description: 'Prograde irregular moon of Saturn in the Inuit group',
-    wikiContent: `Kiviuq is a prograde irregular moon of Saturn about 16 km across, a member of the Inuit group. Brett Gladman's team discovered it in 2000. Cassini light curves show it rotates in about 21.8 hours and is strongly elongated, perhaps a contact binary.
+    wikiContent: `Kiviuq is a prograde irregular moon of Saturn about 16 km across, a member of the Inuit group. Brett Gladman's team discovered it in 2000. Cassini light curves show it rotates in about 22 hours and is strongly elongated, perhaps a contact binary.
 
 Key Facts:- Parent planet: Saturn
 - Diameter: About 16 km
@@ -2710,7 +2710,7 @@ Key Facts:
     id: 'psamathe',
     name: 'Psamathe',
     description: 'Distant retrograde irregular moon of Neptune',
-    wikiContent: `Psamathe is one of the outermost moons of Neptune, a retrograde irregular about 40 km across that takes almost 25 years to orbit. Scott Sheppard, David Jewitt and Jan Kleyna discovered it in 2003 with the Subaru telescope. It may be a fragment of Neso.
+    wikiContent: `Psamathe is one of the outermost moons of Neptune, a retrograde irregular about 40 km across that takes almost 25 years to orbit. Scott Sheppard, David Jewitt and Jan Kleyna discovered it in 2003 with the Subaru telescope. It and Neso may be fragments of one body.
 
 Key Facts:
 - Parent planet: Neptune
@@ -2998,7 +2998,6 @@ Key Facts:
     wikiContent: `Weywot is the moon of the large Kuiper belt object Quaoar, discovered by Michael Brown and Terry-Ann Suer in Hubble images from 2006. Quaoar also has a ring far outside the distance where rings should survive, which a resonance with Weywot may help keep from clumping into a moon.
 
 Key Facts:
-- Diameter: About 170 to 200 km
 - Orbital period: 12.4 Earth days
 - Distance from Quaoar: 13,300 km
 - Discovery year: 2006`,
@@ -3010,7 +3009,6 @@ Key Facts:
     wikiContent: `Xiangliu is the moon of the dwarf planet Gonggong. Csaba Kiss's team spotted it in Hubble images from 2010 and announced it in 2016. Its orbit gave Gonggong's mass, and it is named after the nine-headed serpent who served the Chinese water god Gonggong.
 
 Key Facts:
-- Diameter: About 100 km
 - Orbital period: 25.2 Earth days
 - Distance from Gonggong: 24,000 km
 - Discovery year: 2016`,
@@ -3022,7 +3020,6 @@ Key Facts:
     wikiContent: `Gǃòʼé ǃHú is the moon of the Kuiper belt object Gǃkúnǁʼhòmdímà, found in Hubble images in 2008. The pair orbit each other every 11.3 days about 6,000 km apart. Both names come from the mythology of the Juǀʼhoan people of Namibia, in their own language.
 
 Key Facts:
-- Diameter: About 100 km
 - Orbital period: 11.3 Earth days
 - Distance from Gǃkúnǁʼhòmdímà: 6,000 km
 - Discovery year: 2008`,

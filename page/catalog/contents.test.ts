@@ -169,7 +169,7 @@ describe('catalog search over the shipped content', () => {
 
   it('finds what the counts are made of', () => {
     expect(names('mars').slice(0, 3)).toEqual(['planets/mars', 'moons/phobos', 'moons/deimos']);
-    expect(names('ceres')).toEqual(['planets/ceres', 'asteroids/ceres', 'spacecrafts/dawn']);
+    expect(names('ceres')).toEqual(['planets/ceres', 'spacecrafts/dawn', 'asteroids/ceres']);
     expect(names('boötes')).toEqual(['stars/arcturus']);
     expect(names('voyager')).toEqual(['spacecrafts/voyager1', 'spacecrafts/voyager2']);
     expect(names('spacecraft').every((key) => key.startsWith('spacecrafts/'))).toBe(true);

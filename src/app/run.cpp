@@ -5,8 +5,10 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "app/automation.hpp"
 #include "app/context.hpp"
@@ -14,6 +16,16 @@
 #include "app/main_window.hpp"
 #include "assets/scheme.hpp"
 #include "assets/serve.hpp"
+#include "bridge/app_commands.hpp"
+#include "bridge/application_commands.hpp"
+#include "bridge/bridge.hpp"
+#include "bridge/capabilities.hpp"
+#include "bridge/dispatch.hpp"
+#include "bridge/path_commands.hpp"
+#include "bridge/request.hpp"
+#include "bridge/window_commands.hpp"
+#include "opener/navigation_guard.hpp"
+#include "opener/plugin.hpp"
 
 namespace astrolume {
 namespace {
@@ -32,8 +44,39 @@ void start_toolkit() {
   }
 }
 
+std::optional<std::string> user_directory(std::string_view name) {
+  if (name == "home") return g_get_home_dir();
+  if (name == "config") return g_get_user_config_dir();
+  if (name == "data") return g_get_user_data_dir();
+  if (name == "cache") return g_get_user_cache_dir();
+  if (name == "temp") return g_get_tmp_dir();
+  if (name == "runtime") return g_get_user_runtime_dir();
+  return std::nullopt;
+}
+
+std::string current_directory() {
+  gchar* directory = g_get_current_dir();
+  std::string path(directory);
+  g_free(directory);
+  return path;
+}
+
+std::string web_engine_version() {
+  return std::to_string(webkit_get_major_version()) + "." + std::to_string(webkit_get_minor_version()) + "." +
+         std::to_string(webkit_get_micro_version());
+}
+
+/** The platform's own command families; the window's need the window, so they come once it exists. */
+void add_core_families(bridge::Dispatcher& commands, const AppContext& context, const MainWindow& main) {
+  const std::string_view label = context.config.main_window.label;
+  commands.add_plugin(bridge::app_plugin(context.config, web_engine_version()));
+  commands.add_plugin(bridge::path_plugin(user_directory, current_directory));
+  commands.add_plugin(bridge::window_plugin(main.window, label));
+  commands.add_plugin(bridge::webview_plugin(main.web_view, label));
+}
+
 /** Creates the window and web view, serves the page and runs the event loop. */
-int run_application(const AppContext& context) {
+int run_application(const AppContext& context, bridge::Dispatcher& commands) {
   start_toolkit();
   WebKitWebContext* web_context = webkit_web_context_get_default();
   assets::attach_app_scheme(web_context, context.store);
@@ -41,6 +84,11 @@ int run_application(const AppContext& context) {
   automation::inject_test_settings(content.get());
 
   const MainWindow main = create_main_window(context, web_context, content.get());
+  add_core_families(commands, context, main);
+  // Scripts and the message channel are in place before the first page loads.
+  bridge::install_bridge(content.get(), main.web_view, commands, bridge::new_invoke_key(),
+                         context.config.main_window.label);
+  opener::keep_view_in_app(main.web_view, commands.capabilities().opener_scope());
   automation::allow_sessions(web_context, main.web_view, context.version);
   webkit_web_view_load_uri(main.web_view, (std::string(assets::kAppOrigin) + "/").c_str());
   gtk_widget_show_all(GTK_WIDGET(main.window));
@@ -53,6 +101,12 @@ int run_application(const AppContext& context) {
 int run() {
   g_set_prgname(std::string(kAppConfig.package_name).c_str());
   g_set_application_name(std::string(kAppConfig.product_name).c_str());
+
+  // The link opener is registered before anything else, so that its page script and
+  // commands exist when the main view is created.
+  const bridge::CapabilitySet& capabilities = bridge::granted_capabilities();
+  bridge::Dispatcher commands(capabilities);
+  commands.add_plugin(opener::opener_plugin(capabilities.opener_scope()));
 
   // The context is built on a start-up thread of its own whose 8 MiB stack does not
   // depend on the main thread's limits; the main thread waits for it.
@@ -71,8 +125,10 @@ int run() {
     return kFatalExitStatus;
   }
 
+  commands.set_application_handler(bridge::application_command);
+
   try {
-    return run_application(*context);
+    return run_application(*context, commands);
   } catch (const std::exception& error) {
     fatal(std::string("Failed to run the application: ") + error.what());
   }

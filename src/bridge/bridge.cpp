@@ -1,0 +1,107 @@
+#include "bridge/bridge.hpp"
+
+#include <atomic>
+#include <iostream>
+#include <memory>
+
+#include "app/gobject_ptr.hpp"
+#include "bridge/bridge_script.hpp"
+#include "bridge/request.hpp"
+
+namespace astrolume::bridge {
+namespace {
+
+struct BridgeState {
+  const Dispatcher& dispatcher;
+  WebKitWebView* web_view;
+  std::string invoke_key;
+  std::string label;
+};
+
+/** One answer on its way to the main thread, which alone may touch the engine's objects. */
+struct Answer {
+  WebKitScriptMessageReply* reply;  // one reference, released here
+  JSCContext* context;              // one reference, released here
+  std::string envelope;
+};
+
+gboolean deliver(gpointer data) {
+  std::unique_ptr<Answer> answer(static_cast<Answer*>(data));
+  GObjectPtr<JSCValue> value(jsc_value_new_string(answer->context, answer->envelope.c_str()));
+  webkit_script_message_reply_return_value(answer->reply, value.get());
+  webkit_script_message_reply_unref(answer->reply);
+  g_object_unref(answer->context);
+  return G_SOURCE_REMOVE;
+}
+
+/**
+ * The page's promise for one call. Settling may happen on any thread; only the first
+ * outcome is sent, and it is always sent from the main thread.
+ */
+class PendingReply {
+ public:
+  PendingReply(WebKitScriptMessageReply* reply, JSCContext* context)
+      : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
+  PendingReply(const PendingReply&) = delete;
+  PendingReply& operator=(const PendingReply&) = delete;
+
+  // A command that forgot its call must not leave the page waiting forever.
+  ~PendingReply() { settle(Outcome::failure("the command ended without an answer")); }
+
+  void settle(Outcome outcome) {
+    if (settled_.exchange(true)) return;
+    g_main_context_invoke(nullptr, deliver, new Answer{reply_, context_, reply_envelope(outcome)});
+  }
+
+ private:
+  std::atomic<bool> settled_{false};
+  WebKitScriptMessageReply* reply_;
+  JSCContext* context_;
+};
+
+void add_page_script(WebKitUserContentManager* content, const std::string& source) {
+  // Top frame only: the origin check reads the view's address, which speaks for the top frame.
+  WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(content, script);
+  webkit_user_script_unref(script);
+}
+
+gboolean on_request(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
+  const auto& state = *static_cast<const BridgeState*>(data);
+  std::optional<Request> request;
+  if (jsc_value_is_string(value)) {
+    gchar* text = jsc_value_to_string(value);
+    request = read_request(text, state.invoke_key);
+    g_free(text);
+  }
+  if (!request) {
+    // Unanswered on purpose: the engine then sends an empty answer, which the bridge script ignores.
+    std::cerr << "astrolume: dropped a bridge request that did not carry this process's invoke key\n";
+    return TRUE;
+  }
+  const char* page = webkit_web_view_get_uri(state.web_view);
+  const Caller caller{state.label, state.label, origin_of_page(page ? page : "")};
+  auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value));
+  state.dispatcher.dispatch(request->command, request->args, caller,
+                            [pending](Outcome outcome) { pending->settle(std::move(outcome)); });
+  return TRUE;
+}
+
+}  // namespace
+
+void install_bridge(WebKitUserContentManager* content, WebKitWebView* web_view, const Dispatcher& dispatcher,
+                    std::string invoke_key, std::string_view label) {
+  add_page_script(content, bridge_script(invoke_key));
+  for (const Plugin& plugin : dispatcher.plugins()) {
+    for (const std::string& script : plugin.page_scripts) add_page_script(content, script);
+  }
+  const std::string channel(kMessageChannel);
+  webkit_user_content_manager_register_script_message_handler_with_reply(content, channel.c_str(), nullptr);
+  auto* state = new BridgeState{dispatcher, web_view, std::move(invoke_key), std::string(label)};
+  g_signal_connect_data(content, ("script-message-with-reply-received::" + channel).c_str(), G_CALLBACK(on_request),
+                        state, [](gpointer data, GClosure*) { delete static_cast<BridgeState*>(data); },
+                        GConnectFlags{});
+}
+
+}  // namespace astrolume::bridge

@@ -1,0 +1,41 @@
+#include "opener/navigation_guard.hpp"
+
+#include <string>
+
+#include "bridge/capabilities.hpp"
+#include "opener/plugin.hpp"
+
+namespace astrolume::opener {
+namespace {
+
+std::string request_address(WebKitNavigationAction* action) {
+  WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+  const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
+  return uri ? uri : "";
+}
+
+gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;  // new windows go to "create"
+  auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
+  if (bridge::origin_of_page(request_address(action)) == bridge::Origin::local) return FALSE;
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction* action, gpointer scope) {
+  std::string address = request_address(action);
+  if (!scope_refusal(*static_cast<const UrlScope*>(scope), address, std::nullopt)) {
+    open_in_default_handler(std::move(address));
+  }
+  return nullptr;  // no second view, ever
+}
+
+}  // namespace
+
+void keep_view_in_app(WebKitWebView* web_view, const UrlScope& scope) {
+  g_signal_connect(web_view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
+  g_signal_connect(web_view, "create", G_CALLBACK(on_create), const_cast<UrlScope*>(&scope));
+}
+
+}  // namespace astrolume::opener

@@ -1,0 +1,16 @@
+#pragma once
+#include "bridge/command.hpp"
+#include "opener/url_scope.hpp"
+
+namespace astrolume::opener {
+
+/**
+ * The link opener: `open_url` within `scope`, `open_path` (no path is ever in scope),
+ * `reveal_item_in_dir`, and the link interceptor for every page. `scope` must outlive it.
+ */
+bridge::Plugin opener_plugin(const UrlScope& scope);
+
+/** Hands `address` to the desktop's default handler on a worker thread, without waiting. */
+void open_in_default_handler(std::string address);
+
+}  // namespace astrolume::opener

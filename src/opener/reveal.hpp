@@ -1,0 +1,15 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace astrolume::opener {
+
+/**
+ * Asks the desktop, over the session bus, to show `paths` (absolute) in the file
+ * manager: through the file-manager interface, else through the desktop portal.
+ * Blocks on the bus, so it belongs on a worker thread. Nothing on success, else why not.
+ */
+std::optional<std::string> reveal_items(const std::vector<std::string>& paths);
+
+}  // namespace astrolume::opener

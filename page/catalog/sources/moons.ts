@@ -2303,7 +2303,7 @@ Key Facts:
     id: 'belinda',
     name: 'Belinda',
     description: 'Inner moon of Uranus in the Portia group',
-    wikiContent: `Belinda is an inner moon of Uranus about 90 km across, the outermost of the Portia group. Voyager 2 discovered it in 1986. It is named after the heroine of Alexander Pope's The Rape of the Lock, one of the few Uranian moons not named after a Shakespeare character.
+    wikiContent: `Belinda is an inner moon of Uranus about 90 km across, in the Portia group. Voyager 2 discovered it in 1986. It is named after the heroine of Alexander Pope's The Rape of the Lock, one of the few Uranian moons not named after a Shakespeare character.
 
 Key Facts:
 - Parent planet: Uranus

@@ -219,8 +219,7 @@ Key Facts:
 
 Key Facts:
 - Crew: Reid Wiseman, Victor Glover, Christina Koch, Jeremy Hansen
-- Significance: First crewed test of Orion and the Space Launch System
-- Status: Planned; launch by April 2026 at the latest`,
+- Significance: First crewed test of Orion and the Space Launch System`,
   },
   {
     id: 'artemis3',
@@ -476,8 +475,7 @@ Key Facts:
 - Launch: November 20, 2004
 - Type: Gamma-ray burst observatory
 - Orbit: Low Earth orbit
-- Significance: Caught GRB 090423, from when the Universe was 630 million years old
-- Status: Operational`,
+- Significance: Caught GRB 090423, from when the Universe was 630 million years old`,
   },
   {
     id: 'nustar',

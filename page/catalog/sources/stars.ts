@@ -329,7 +329,7 @@ Key Facts:
     id: 'gacrux',
     name: 'Gacrux',
     description: 'The red giant at the top of the Southern Cross',
-    wikiContent: `Gacrux, Gamma Crucis, is the red giant at the top of the Southern Cross and the nearest red giant to the Sun. It is the third brightest star of Crux, and its orange-red colour stands out clearly against the blue-white stars of the cross.
+    wikiContent: `Gacrux, Gamma Crucis, is the red giant at the top of the Southern Cross and the nearest giant of spectral type M to the Sun. It is the third brightest star of Crux, and its orange-red colour stands out clearly against the blue-white stars of the cross.
 
 Key Facts:
 - Type: Red giant (M3.5 III)

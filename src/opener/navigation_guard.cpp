@@ -34,6 +34,10 @@ GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction* action, gpointer sc
 }  // namespace
 
 void keep_view_in_app(WebKitWebView* web_view, const UrlScope& scope) {
+  // The page's fallback asks for a window only after the host has answered, when the
+  // click's user gesture has lapsed; without this the engine would drop the request
+  // before "create". Harmless, since "create" never opens anything in the program.
+  webkit_settings_set_javascript_can_open_windows_automatically(webkit_web_view_get_settings(web_view), TRUE);
   g_signal_connect(web_view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
   g_signal_connect(web_view, "create", G_CALLBACK(on_create), const_cast<UrlScope*>(&scope));
 }

@@ -1,9 +1,5 @@
 import { render } from 'preact';
+import { Console } from './console/console';
 import './style/console.css';
 
-function Placeholder() {
-  return <div class="placeholder">ASTROLUME</div>;
-}
-
-document.title = 'Astrolume';
-render(<Placeholder />, document.getElementById('root')!);
+render(<Console />, document.getElementById('root')!);

@@ -1,0 +1,36 @@
+import type { CatalogRecord } from '../catalog/record';
+import type { ConsoleActions } from '../console/actions';
+import type { RecordSnapshot } from '../console/lists';
+import { searchCatalog } from '../console/queries';
+import { Masthead } from './masthead';
+import { RecordTable } from './record-table';
+
+interface SearchViewProps {
+  catalog: readonly CatalogRecord[];
+  searchText: string;
+  favorites: RecordSnapshot[];
+  actions: ConsoleActions;
+}
+
+export function matchCountText(count: number): string {
+  return `${count} matching record${count === 1 ? '' : 's'} in the catalog.`;
+}
+
+export const NO_MATCH = 'NO RECORDS MATCH — TRY "SATURN", "BLACK HOLE" OR "VOYAGER"';
+
+/** Every record the search text finds, in catalogue order. */
+export function SearchView({ catalog, searchText, favorites, actions }: SearchViewProps) {
+  const matches = searchCatalog(catalog, searchText);
+  return (
+    <>
+      <Masthead kick="QUERY" title={`“${searchText.trim()}”`}>
+        {matchCountText(matches.length)}
+      </Masthead>
+      {matches.length === 0 ? (
+        <div class="empty">{NO_MATCH}</div>
+      ) : (
+        <RecordTable items={matches} favorites={favorites} actions={actions} />
+      )}
+    </>
+  );
+}

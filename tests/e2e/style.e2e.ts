@@ -221,6 +221,8 @@ describe('the console style in the real application', () => {
     await browser.execute(() => (document.querySelector('.mark') as HTMLElement).click());
     await shoot('index-900x640');
     await browser.execute(() => (document.querySelector('.catcell') as HTMLElement).click());
+    await (await browser.$('.tbl')).waitForExist();
+    await shoot('section-900x640');
     await browser.execute(() => (document.querySelector('.trow:not(.head)') as HTMLElement).click());
     await (await browser.$('.det-name')).waitForExist();
     await shoot('record-900x640');

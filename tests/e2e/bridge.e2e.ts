@@ -81,6 +81,16 @@ describe('the command bridge and the link opener', () => {
     expect(await invoke(browser, 'plugin:telescope|point', { at: 'M31' })).toEqual({ rejected: 'Command plugin:telescope|point not allowed by ACL',
     });
     expect(await invoke(browser, 'plugin:tray|new')).toEqual({ rejected: 'plugin tray not found' });
+    expect(await invoke(browser, 'plugin:window|inner_size')).toEqual({ resolved: { width: 1280, height: 840 } });
+    expect(await invoke(browser, 'plugin:window|is_resizable')).toEqual({ resolved: true });
+    expect(await invoke(browser, 'plugin:window|title', { label: 'other' })).toEqual({ rejected: 'window not found' });
+    expect(await invoke(browser, 'plugin:webview|get_all_webviews')).toEqual({
+      resolved: [{ label: 'main', windowLabel: 'main' }],
+    });
+    expect(await invoke(browser, 'plugin:app|version')).toEqual({ resolved: '0.1.3' });
+    expect(await invoke(browser, 'plugin:path|join', { paths: ['/data', 'stars', '../moons'] })).toEqual({
+      resolved: '/data/moons',
+    });
     expect(await browser.execute(() => document.title)).toBe('Astrolume');
   });
 

@@ -45,6 +45,17 @@ async function waitUntil(what: string, probe: () => boolean, ms = 5_000): Promis
   }
 }
 
+/** A link, how it is clicked, and whether the interceptor should take the click. */
+interface LinkCase {
+  name: string;
+  target: string;
+  href: string | null;
+  event: MouseEventInit;
+  taken: boolean;
+  shadow?: boolean;
+  cancel?: boolean;
+}
+
 const pause = (ms: number) => new Promise((wake) => setTimeout(wake, ms));
 
 describe('the command bridge and the link opener', () => {
@@ -176,6 +187,54 @@ describe('the command bridge and the link opener', () => {
     expect(await browser.execute(() => location.origin)).toBe('quill://localhost');
     expect(launcher.opened()).not.toContain('1|https://example.org/inward');
     await browser.execute(() => document.querySelectorAll('#outward, #inward').forEach((link) => link.remove()));
+  });
+
+  it('intercepts a link click only when all four conditions hold', async () => {
+    const cases: LinkCase[] = [
+      { name: 'new-tab', target: '_blank', href: 'https://example.org/new-tab', event: {}, taken: true },
+      { name: 'ctrl', target: '', href: 'https://example.org/ctrl', event: { ctrlKey: true }, taken: true },
+      { name: 'shift', target: '', href: 'mailto:shift@example.org', event: { shiftKey: true }, taken: true },
+      { name: 'shadow', target: '_blank', href: 'tel:+15550100', event: {}, taken: true, shadow: true },
+      { name: 'meta', target: '_blank', href: 'https://example.org/meta', event: { metaKey: true }, taken: false },
+      { name: 'alt', target: '_blank', href: 'https://example.org/alt', event: { altKey: true }, taken: false },
+      { name: 'middle', target: '_blank', href: 'https://example.org/middle', event: { button: 1 }, taken: false },
+      { name: 'ftp', target: '_blank', href: 'ftp://example.org/ftp', event: {}, taken: false },
+      { name: 'no-href', target: '_blank', href: null, event: {}, taken: false },
+      { name: 'cancelled', target: '_blank', href: 'https://example.org/cancelled', event: {}, taken: false, cancel: true },
+    ];
+    const taken = await app.browser.execute((cases: LinkCase[]) => {
+      return cases.map((item) => {
+        const link = document.createElement('a');
+        if (item.href !== null) link.href = item.href;
+        link.target = item.target;
+        const inner = document.createElement('span');
+        link.append(inner);
+        let host: HTMLElement = link;
+        if (item.shadow) {
+          host = document.createElement('div');
+          host.attachShadow({ mode: 'open' }).append(link);
+        }
+        if (item.cancel) link.addEventListener('click', (event) => event.preventDefault());
+        // The default action of a link left alone is not this test's business.
+        let interceptorActed = false;
+        const watch = (event: Event) => (interceptorActed = event.defaultPrevented && !item.cancel);
+        document.body.append(host);
+        window.addEventListener('click', watch);
+        inner.dispatchEvent(new MouseEvent('click', { bubbles: true, composed: true, cancelable: true, ...item.event }));
+        window.removeEventListener('click', watch);
+        host.remove();
+        return [item.name, interceptorActed];
+      });
+    }, cases);
+    expect(Object.fromEntries(taken as [string, boolean][])).toEqual(
+      Object.fromEntries(cases.map((item) => [item.name, item.taken])),
+    );
+    await waitUntil('the intercepted links at the launcher', () =>
+      ['https://example.org/new-tab', 'https://example.org/ctrl', 'mailto:shift@example.org', 'tel:+15550100'].every(
+        (address) => launcher.opened().includes(`1|${address}`),
+      ),
+    );
+    expect(launcher.opened()).not.toContain('1|https://example.org/cancelled');
   });
 
   it('drops a request signed with the wrong key: no answer, one line on standard error', async () => {

@@ -21,6 +21,12 @@ declare global {
   interface Window {
     __ASTROLUME_TEST_SETTINGS__?: TestOverrides;
   }
+  /** Build-time settings, read from the environment of `vite build`. */
+  interface ImportMetaEnv {
+    readonly VITE_APOD_BASE?: string;
+    readonly VITE_NEWS_BASE?: string;
+    readonly VITE_APOD_KEY?: string;
+  }
 }
 
 const builtIn: NewsSettings = {

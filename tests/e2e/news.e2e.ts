@@ -157,6 +157,20 @@ describe('astronomy news against stand-in services', () => {
     expect(await newsBody(browser)).toMatchObject({ status: null, pictureTitle: 'Fresh picture' });
   });
 
+  it('shows an empty grid for no articles and fetches again on the next visit', async () => {
+    const { browser } = app;
+    services.articles = { json: { results: [] } };
+    await (await browser.$('.btn-amber')).click();
+    await waitInPage(browser, 'the empty grid', () => document.querySelector('.news-grid')?.childElementCount === 0);
+    expect(await newsBody(browser)).toMatchObject({ status: null, grid: true, pictureTitle: 'Fresh picture' });
+
+    const asked = services.requests.length;
+    services.articles = { json: sampleArticles(services.base, 1) };
+    await (await browser.$('.side-link*=Astronomy News')).click(); // the view already shown, entered again
+    await waitInPage(browser, 'the fetched card', () => document.querySelectorAll('.news-card').length === 1);
+    expect(services.requests).toHaveLength(asked + 2);
+  });
+
   it('shows markup from the services as text', async () => {
     const { browser } = app;
     const hostile = '<img src=x onerror="window.__injected=1"><b>Bold</b> claim';

@@ -49,6 +49,15 @@ std::optional<std::string> open_directory_through_portal(GDBusConnection* bus, c
 
 std::optional<std::string> reveal_items(const std::vector<std::string>& paths) {
   if (paths.empty()) return std::nullopt;
+  GError* raw_error = nullptr;
+  GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw_error));
+  GErrorPtr bus_error(raw_error);
+  if (!bus) return std::string(bus_error ? bus_error->message : "no session bus");
+  return reveal_items_on(bus.get(), paths);
+}
+
+std::optional<std::string> reveal_items_on(GDBusConnection* bus, const std::vector<std::string>& paths) {
+  if (paths.empty()) return std::nullopt;
   std::vector<std::string> uris;
   for (const std::string& path : paths) {
     GError* raw_error = nullptr;
@@ -58,15 +67,10 @@ std::optional<std::string> reveal_items(const std::vector<std::string>& paths) {
     uris.emplace_back(uri);
     g_free(uri);
   }
-  GError* raw_error = nullptr;
-  GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &raw_error));
-  GErrorPtr bus_error(raw_error);
-  if (!bus) return std::string(bus_error ? bus_error->message : "no session bus");
-
-  const std::optional<std::string> file_manager_error = show_in_file_manager(bus.get(), uris);
-  if (!file_manager_error) return std::nullopt;
+  if (!show_in_file_manager(bus, uris)) return std::nullopt;
+  // No file manager answers on the bus (or it refused): the portal works inside sandboxes too.
   for (const std::string& path : paths) {
-    if (auto portal_error = open_directory_through_portal(bus.get(), path)) return portal_error;
+    if (auto portal_error = open_directory_through_portal(bus, path)) return portal_error;
   }
   return std::nullopt;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <gio/gio.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,5 +13,8 @@ namespace astrolume::opener {
  * Blocks on the bus, so it belongs on a worker thread. Nothing on success, else why not.
  */
 std::optional<std::string> reveal_items(const std::vector<std::string>& paths);
+
+/** The same over a given bus connection. */
+std::optional<std::string> reveal_items_on(GDBusConnection* bus, const std::vector<std::string>& paths);
 
 }  // namespace astrolume::opener

@@ -1,4 +1,4 @@
-import { chmodSync, existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { chmodSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
@@ -69,15 +69,18 @@ describe('the command bridge and the link opener', () => {
   });
   afterAll(async () => {
     await app?.close();
+    rmSync(launcher.bin, { recursive: true, force: true });
   });
 
   it('greets by name, and reads the name strictly', async () => {
     const { browser } = app;
-    expect(await invoke(browser, 'greet', { name: 'Vega' })).toEqual({ resolved: "Hello, Vega! You've been greeted from C++!",
+    expect(await invoke(browser, 'greet', { name: 'Vega' })).toEqual({
+      resolved: "Hello, Vega! You've been greeted from C++!",
     });
     expect(await invoke(browser, 'greet', { name: '' })).toEqual({ resolved: "Hello, ! You've been greeted from C++!" });
     expect(await invoke(browser, 'greet')).toEqual({ rejected: 'command greet missing required key name' });
-    expect(await invoke(browser, 'greet', { name: 3 })).toEqual({ rejected: 'invalid args `name` for command `greet`: invalid type: integer `3`, expected a string',
+    expect(await invoke(browser, 'greet', { name: 3 })).toEqual({
+      rejected: 'invalid args `name` for command `greet`: invalid type: integer `3`, expected a string',
     });
     expect(await invoke(browser, 'wave', { name: 'Vega' })).toEqual({ rejected: 'Command wave not found' });
   });
@@ -85,11 +88,14 @@ describe('the command bridge and the link opener', () => {
   it('answers granted window queries and refuses everything outside the grant', async () => {
     const { browser } = app;
     expect(await invoke(browser, 'plugin:window|title')).toEqual({ resolved: 'Astrolume' });
-    expect(await invoke(browser, 'plugin:window|set_title', { value: 'Other' })).toEqual({ rejected: 'Command plugin:window|set_title not allowed by ACL',
+    expect(await invoke(browser, 'plugin:window|set_title', { value: 'Other' })).toEqual({
+      rejected: 'Command plugin:window|set_title not allowed by ACL',
     });
-    expect(await invoke(browser, 'plugin:opener|open_path', { path: '/etc/hostname' })).toEqual({ rejected: 'Command plugin:opener|open_path not allowed by ACL',
+    expect(await invoke(browser, 'plugin:opener|open_path', { path: '/etc/hostname' })).toEqual({
+      rejected: 'Command plugin:opener|open_path not allowed by ACL',
     });
-    expect(await invoke(browser, 'plugin:telescope|point', { at: 'M31' })).toEqual({ rejected: 'Command plugin:telescope|point not allowed by ACL',
+    expect(await invoke(browser, 'plugin:telescope|point', { at: 'M31' })).toEqual({
+      rejected: 'Command plugin:telescope|point not allowed by ACL',
     });
     expect(await invoke(browser, 'plugin:tray|new')).toEqual({ rejected: 'plugin tray not found' });
     expect(await invoke(browser, 'plugin:window|inner_size')).toEqual({ resolved: { width: 1280, height: 840 } });

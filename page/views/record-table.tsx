@@ -55,7 +55,17 @@ const RecordRow = pure(function RecordRow({ item, saved, actions }: RecordRowPro
   return (
     <div class="trow" onClick={() => actions.openRecord(item)}>
       <div class="desig">{item.desig || DESIG_PLACEHOLDER}</div>
-      <img class="thumb" src={imagePath(item.id)} alt="" onError={hideBrokenPicture} onLoad={showLoadedPicture} />
+      {/* Lazy, and named before the source so the engine sees it first: starting
+          hundreds of picture loads at once held a long search up for a few hundred
+          milliseconds; rows further down ask for theirs as they scroll into view. */}
+      <img
+        class="thumb"
+        loading="lazy"
+        src={imagePath(item.id)}
+        alt=""
+        onError={hideBrokenPicture}
+        onLoad={showLoadedPicture}
+      />
       <div class="nm">
         {item.name}
         <small>{item.description}</small>

@@ -32,7 +32,8 @@ function standInLauncher(): { bin: string; opened: () => string[] } {
   const bin = mkdtempSync(join(tmpdir(), 'astrolume-launcher-'));
   const record = join(bin, 'opened.txt');
   const launcher = join(bin, 'xdg-open');
-  writeFileSync(launcher, `#!/bin/sh\nprintf '%s|%s\\n' "$#" "$1" >> '${record}'\n`);
+  // Addresses with "slow" in them keep it busy first, like a browser taking its time to start.
+  writeFileSync(launcher, `#!/bin/sh\ncase "$1" in *slow*) sleep 5;; esac\nprintf '%s|%s\\n' "$#" "$1" >> '${record}'\n`);
   chmodSync(launcher, 0o755);
   return { bin, opened: () => (existsSync(record) ? readFileSync(record, 'utf8').split('\n').filter(Boolean) : []) };
 }
@@ -115,6 +116,20 @@ describe('the command bridge and the link opener', () => {
     const address = 'https://apod.nasa.gov/apod/astropix.html?date=2024-01-01&x=a b';
     expect(await invoke(app.browser, 'plugin:opener|open_url', { url: address })).toEqual({ resolved: null });
     await waitUntil('the stand-in launcher', () => launcher.opened().includes(`1|${address}`));
+  });
+
+  it('opens twice at once without waiting for either launcher', async () => {
+    const addresses = ['https://example.org/slow/1', 'https://example.org/slow/2'];
+    const started = Date.now();
+    const outcomes = await app.browser.executeAsync((addresses: string[], done: (outcomes: unknown) => void) => {
+      const bridge = (window as unknown as { __QUILL__: { invoke(c: string, a?: unknown): Promise<unknown> } }).__QUILL__;
+      Promise.all(addresses.map((url) => bridge.invoke('plugin:opener|open_url', { url }))).then(done, (reason) =>
+        done(String(reason)),
+      );
+    }, addresses);
+    expect(outcomes).toEqual([null, null]);
+    expect(Date.now() - started).toBeLessThan(3_500); // each launcher sleeps 5 s before it records
+    await waitUntil('both slow launchers', () => addresses.every((url) => launcher.opened().includes(`1|${url}`)), 12_000);
   });
 
   it("opens through the page's opener chunk, which refuses paths", async () => {

@@ -18,8 +18,9 @@ function standInLauncher(): { dir: string; log: string } {
   return { dir, log };
 }
 
+/** Clicks the boot screen away, from the page: the video may end it before a WebDriver click lands. */
 async function enterConsole(browser: Browser) {
-  await (await browser.$('.boot-screen')).click();
+  await browser.execute(() => (document.querySelector('.boot-screen') as HTMLElement | null)?.click());
   await (await browser.$('.shell')).waitForExist();
 }
 

@@ -6,8 +6,8 @@ import { newHome, screenshot, startApp, waitInPage, type App, type Browser } fro
 
 /** Clicks the boot screen away, unless the loading video already ended it. */
 async function enterConsole(browser: Browser) {
-  const boot = await browser.$('.boot-screen');
-  if (await boot.isExisting()) await boot.click().catch(() => undefined);
+  // Clicked from the page: the video may end the boot screen between a lookup and a WebDriver click.
+  await browser.execute(() => (document.querySelector('.boot-screen') as HTMLElement | null)?.click());
   await (await browser.$('.shell')).waitForExist();
 }
 
@@ -186,6 +186,7 @@ describe('the console style in the real application', () => {
     await screenshot(browser, 'view-index-lower-1280x840');
 
     await openSection(browser, 1);
+    await settle(browser);
     for (const star of (await browser.$$('.trow .mini-fav')).slice(0, 3)) await star.click();
     await shoot('section-1280x840');
     await (await browser.$('.trow:not(.head)')).click();

@@ -38,8 +38,9 @@ describe('the console style in the real application', () => {
   beforeAll(async () => {
     services = await startNewsServices();
     app = await startApp({ env: { ASTROLUME_APOD_BASE: services.base, ASTROLUME_NEWS_BASE: services.base } });
-    await app.browser.pause(300);
-    if (await (await app.browser.$('.boot-screen')).isExisting()) await screenshot(app.browser, 'view-boot-1280x840');
+    // The loading video, two seconds in, if it plays here at all.
+    const playing = await waitInPage(app.browser, 'the loading video', () => (document.querySelector('.boot-screen video') as HTMLVideoElement | null)?.currentTime! > 2, 8_000).catch(() => false);
+    if (playing) await screenshot(app.browser, 'view-boot-1280x840');
     await enterConsole(app.browser);
   });
   afterAll(async () => {

@@ -9,12 +9,13 @@ export async function enterConsole(browser: Browser): Promise<void> {
 }
 
 /** The breadcrumb as its two parts, read from the document (not as styled). */
-export function crumb(browser: Browser): Promise<[string, string]> {
-  return browser.execute(() => {
+export async function crumb(browser: Browser): Promise<[string, string]> {
+  const parts = await browser.execute(() => {
     const element = document.querySelector('.crumb')!;
     const first = element.querySelector('b')!.textContent!;
-    return [first, element.textContent!.slice(first.length + ' / '.length)] as [string, string];
+    return [first, element.textContent!.slice(first.length + ' / '.length)];
   });
+  return [parts[0], parts[1]];
 }
 
 /** The labels of the marked sidebar items. */

@@ -12,7 +12,7 @@ const text = (browser: Browser, selector: string) =>
 /** A screenshot from the top of the view, once the rows have slid in. */
 async function viewScreenshot(browser: Browser, name: string): Promise<void> {
   await browser.execute(() => document.querySelector('.main')!.scrollTo(0, 0));
-  await browser.pause(900);
+  await browser.pause(1500); // a loaded machine paints late
   await screenshot(browser, name);
 }
 
@@ -56,6 +56,17 @@ describe('the content views', () => {
     expect(await crumb(browser)).toEqual(['ROOT', 'CATALOG INDEX']);
     await browser.$('.content .tbl:nth-child(7) .mini-fav.on').click();
     expect(await labelStrips(browser)).toEqual(['Field Report: SELECTED TODAY', 'Sections: 9 CLASSES', 'Recently Added: 17 NEW']);
+  });
+
+  it('open the record of the day from its heading, which then shows as recently viewed', async () => {
+    const featured = (await text(browser, '.report-body .rec'))!.split(' · ')[0];
+    // Saving above scrolled the column; the sticky top line would cover the heading.
+    await browser.execute(() => document.querySelector('.main')!.scrollTo(0, 0));
+    await browser.$('.report-body h2').click();
+    expect(await crumb(browser)).toEqual(['RECORD', featured]);
+    await clickNavItem(browser, 'Index');
+    expect(await labelStrips(browser)).toContain('Recently Viewed: 1');
+    expect((await rowTitles(browser, '.content .tbl:nth-child(7)'))[0]).toMatch(new RegExp(`^${featured} `));
   });
 
   it.each([

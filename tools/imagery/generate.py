@@ -94,7 +94,8 @@ def main(only: list[str]) -> None:
     if not only:
         video(os.path.join(VIDEOS, "loading.mp4"))
         write_icons(os.path.join(ROOT, "icons"))
-        write_attribution(os.path.join(ROOT, "docs", "IMAGE-ATTRIBUTION.md"), names, by_id, parents)
+    # Both follow from the recipes alone, so they are cheap to keep current.
+    write_attribution(os.path.join(ROOT, "docs", "IMAGE-ATTRIBUTION.md"), names, by_id, parents)
     write_credits_module(os.path.join(ROOT, "page", "catalog", "credits.ts"), by_id, parents)
     print(f"done in {time.time() - started:.0f} s")
 

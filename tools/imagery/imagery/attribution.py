@@ -15,6 +15,7 @@ TEXTURE_CREDITS = {
     "mercury.png": "NASA (MESSENGER data), modified and coloured by RVS",
     "venus.png": "Björn Jónsson, modified by RVS (via Celestia, GPL-2+)",
     "earth_cmap.png": "NASA Earth Observatory imagery (Reto Stöckli; public domain) as packaged by Stellarium",
+    "earthmap.png": "NASA Earth Observatory imagery (Reto Stöckli; public domain) as packaged by Stellarium",
     "jupiter.png": "James Hastings-Trew, from Cassini data (free to use as source material)",
     "saturn.png": "Björn Jónsson (publicly available maps, credited)",
     "saturn_rings_radial.png": "Björn Jónsson (publicly available maps, credited)",
@@ -60,7 +61,7 @@ def describe(name: str, family: str, params: dict) -> tuple[str, str, str]:
         made = "; ".join(f"{m}: {_texture_credit(m)}" for m in maps)
         return (f"Render: orthographic lit sphere from stellarium-data surface map(s) {', '.join(maps)}",
                 f"Astrolume render; maps: {made}", PACKAGE)
-    return ("Render: drawn by the generator from the record's facts and its own parameters", "Astrolume render", "Astrolume's own licence")
+    return ("Render: drawn by the generator from the record's facts and its own parameters", "Astrolume render", "Released with Astrolume")
 
 
 def write_attribution(path: str, names: list[str], by_id: dict, parents: dict) -> None:

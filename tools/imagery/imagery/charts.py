@@ -41,23 +41,31 @@ def catalogue() -> np.ndarray:
 
 @lru_cache(maxsize=None)
 def figures() -> dict[str, list[tuple[float, float, float, float]]]:
-    """Segments (ra1, dec1, ra2, dec2) by constellation abbreviation. The file is
-    grouped by constellation, but its comments name stars either by designation
-    ("Cyg Delta-18") or by proper name ("Deneb"), so a segment whose comment
-    names no constellation belongs to the group it sits in."""
+    """Segments (ra1, dec1, ra2, dec2) by constellation abbreviation. The file's
+    comments name stars either by designation ("Cyg Delta-18") or by proper name
+    ("Deneb"); a segment named only by proper names joins the constellation that
+    already holds one of its end points."""
     out: dict[str, list] = {}
-    current = None
+    unnamed = []
     with open(FIGURES, encoding="latin-1") as f:
         for line in f:
             if line.startswith("#") or not line.strip():
                 continue
             data, _, comment = line.partition("#")
             d1, r1, d2, r2 = map(float, data.split()[:4])
-            found = re.findall(r"\b([A-Z][a-z]{2}|[A-Z]{2}[a-z])\b", comment)
-            abbrevs = [a for a in found if a in _ABBREVIATIONS]
-            if abbrevs:
-                current = abbrevs[0]
-            out.setdefault(current, []).append((r1, d1, r2, d2))
+            found = [a for a in re.findall(r"\b([A-Z][A-Za-z]{2})\b", comment) if a in _ABBREVIATIONS]
+            if found:
+                out.setdefault(found[0], []).append((r1, d1, r2, d2))
+            else:
+                unnamed.append((r1, d1, r2, d2))
+    for _ in range(3):                      # chains of named-only segments need a few passes
+        left = []
+        for seg in unnamed:
+            ends = {(seg[0], seg[1]), (seg[2], seg[3])}
+            home = next((k for k, segs in out.items()
+                         if any((s[0], s[1]) in ends or (s[2], s[3]) in ends for s in segs)), None)
+            (out[home].append(seg) if home else left.append(seg))
+        unnamed = left
     return out
 
 
@@ -112,7 +120,7 @@ def _draw_stars(img, xs, ys, mags, temps, unit, limit, photographic):
         if m > limit or not (-20 < x < w + 20 and -20 < y < h + 20):
             continue
         flux = 10 ** (-0.4 * (m - limit))
-        r = unit * (0.6 + 0.55 * math.log10(flux + 1) * 2.2)
+        r = unit * (0.7 + 0.75 * math.log10(flux + 1) * 2.2)
         col = surface_colour(t) if photographic else np.array([0.93, 0.95, 1.0], np.float32) * 0.6 + surface_colour(t) * 0.4
         x0, x1, y0, y1 = int(max(x - r * 8, 0)), int(min(x + r * 8 + 1, w)), int(max(y - r * 8, 0)), int(min(y + r * 8 + 1, h))
         if x0 >= x1 or y0 >= y1:
@@ -172,7 +180,7 @@ def chart(w: int, h: int, constellation: str, seed: int, *, figure: bool = True,
             a = proj(s[0], s[1])
             b = proj(s[2], s[3])
             d.line([(float(a[0]) * scale + ox, float(a[1]) * scale + oy), (float(b[0]) * scale + ox, float(b[1]) * scale + oy)],
-                   fill=(196, 124, 52), width=lw * 2)
+                   fill=(110, 72, 34) if photographic else (226, 140, 56), width=lw * (2 if photographic else 3))
     img = from_pil(im)
     _draw_stars(img, px[keep], py[keep], cat[keep, 2], temps, w / 640 * 1.6, limit, photographic)
     for hr in highlight:

@@ -113,8 +113,9 @@ def probe(pen: Pen, o: dict):
         for k in range(3):
             t = 0.45 + k * 0.2
             pen.ellipse(-0.4 - 1.4 * t, 0.4 + 0.9 * t, 0.13, 0.1, DARK, outline=MID)
-    pen.poly([(-0.6, -0.35), (0.6, -0.35), (0.75, 0.0), (0.6, 0.45), (-0.6, 0.45), (-0.75, 0.0)], FOIL, outline=(150, 110, 50))
-    pen.rect(-0.45, -0.25, 0.45, 0.35, (176, 128, 58))
+    bus = o.get("finish", FOIL)
+    pen.poly([(-0.6, -0.35), (0.6, -0.35), (0.75, 0.0), (0.6, 0.45), (-0.6, 0.45), (-0.75, 0.0)], bus, outline=MID)
+    pen.rect(-0.45, -0.25, 0.45, 0.35, tuple(int(c * 0.8) for c in bus))
     if dish:
         pen.ellipse(0, -0.55 - 0.1 * dish, 1.15 * dish, 0.32 * dish, LIGHT, outline=MID)
         pen.ellipse(0, -0.58 - 0.1 * dish, 0.8 * dish, 0.18 * dish, (226, 231, 237))
@@ -176,7 +177,7 @@ def lander(pen: Pen, o: dict):
         pen.line([(sx * 0.8, 0.5), (sx * 1.7, 1.7)], MID, 0.06)
         pen.line([(sx * 0.8, 0.9), (sx * 1.5, 1.5)], MID, 0.04)
         pen.ellipse(sx * 1.75, 1.75, 0.3, 0.08, LIGHT)
-    pen.poly([(-1.2, -0.2), (1.2, -0.2), (1.0, 0.9), (-1.0, 0.9)], FOIL, outline=(150, 110, 50))
+    pen.poly([(-1.2, -0.2), (1.2, -0.2), (1.0, 0.9), (-1.0, 0.9)], o.get("finish", FOIL), outline=MID)
     if o.get("ascent", 1):
         pen.poly([(-0.9, -0.2), (-0.7, -1.3), (0.2, -1.5), (0.9, -1.0), (0.9, -0.2)], LIGHT, outline=MID)
         pen.poly([(-0.55, -1.0), (-0.2, -1.2), (-0.1, -0.8), (-0.5, -0.7)], DARK)
@@ -307,11 +308,19 @@ KINDS = {
 }
 
 
+BUS_FINISHES = [FOIL, (176, 182, 192), (58, 62, 70), (196, 150, 84)]
+
+
 def spacecraft_plate(w: int, h: int, kind: str, options: dict, target: str | None, seed: int) -> np.ndarray:
-    base = plate(w, h, target, seed)
-    im = to_pil(base)
-    s = h * 0.1 * options.get("scale", 1.0)
-    pen = Pen(im, s)
-    KINDS[kind](pen, options)
-    out = from_pil(im)
-    return out
+    """The craft is drawn on its own layer and set on the plate at an attitude of
+    its own, with a bus finish of its own, so craft of one kind differ."""
+    base = to_pil(plate(w, h, target, seed))
+    r = np.random.default_rng(seed)
+    options = {"finish": BUS_FINISHES[int(r.integers(0, len(BUS_FINISHES)))], **options}
+    layer = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    s = h * 0.15 * options.get("scale", 1.0) * float(r.uniform(0.9, 1.05))
+    KINDS[kind](Pen(layer, s), options)
+    angle = options.get("attitude", float(r.uniform(-22, 22)))
+    layer = layer.rotate(angle, resample=Image.BICUBIC, center=(w / 2, h / 2))
+    base.paste(layer, (0, 0), layer)
+    return from_pil(base)

@@ -4,7 +4,6 @@ taken from what the generator actually ships for that id, so the credit stays
 true when a picture's source changes."""
 from __future__ import annotations
 
-import json
 import os
 from urllib.parse import quote
 
@@ -86,7 +85,12 @@ def author_of(name: str, by_id: dict, parents: dict) -> str:
 
 
 def page_of(article: str) -> str:
-    return "https://en.wikipedia.org/wiki/" + quote(article.replace(" ", "_"), safe="_()'")
+    return "https://en.wikipedia.org/wiki/" + quote(article.replace(" ", "_"), safe="_()'/")
+
+
+def ts_string(value: str) -> str:
+    """A single-quoted TypeScript string literal; non-ASCII stays as UTF-8."""
+    return "'" + value.replace("\\", "\\\\").replace("'", "\\'") + "'"
 
 
 def write_credits_module(path: str, by_id: dict, parents: dict) -> None:
@@ -110,7 +114,7 @@ def write_credits_module(path: str, by_id: dict, parents: dict) -> None:
         row = {"id": rid, "name": name, "author": author_of(rid, by_id, parents), "license": licence, "page": page_of(article)}
         lines.append("  {")
         for key, value in row.items():
-            lines.append(f"    {key}: {json.dumps(value, ensure_ascii=False)},")
+            lines.append(f"    {key}: {ts_string(value)},")
         lines.append("  },")
     lines += ["]);", ""]
     os.makedirs(os.path.dirname(path), exist_ok=True)

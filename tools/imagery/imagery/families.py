@@ -50,9 +50,16 @@ def body(name, p, facts):
     if p.get("parent"):
         tex, px, py, pr = p["parent"]
         parent = {"texture": tex} if tex.endswith(".png") else p["parent_params"]
-        draw_body(img, Body(_surface(parent, seed + 3), pr * sh, (px * sw, py * sh), light=p.get("light", (-0.6, 0.35, 0.72)),
-                            limb=0.35, ambient=0.0))
-        img *= 0.75
+        pbody = Body(_surface(parent, seed + 3), pr * sh, (px * sw, py * sh), light=p.get("light", (-0.6, 0.35, 0.72)),
+                     limb=0.35, ambient=0.0, tilt=20 if p.get("parent_rings") else 0)
+        if p.get("parent_rings"):
+            prof = ring_profile("saturn_rings_radial.png")
+            draw_rings(img, pbody.centre, pbody.radius, prof, 1.24, 2.27, 20, 0, pbody.light, front=False, gain=2.0)
+            draw_body(img, pbody)
+            draw_rings(img, pbody.centre, pbody.radius, prof, 1.24, 2.27, 20, 0, pbody.light, front=True, gain=2.0)
+        else:
+            draw_body(img, pbody)
+        img *= 0.8
     r = p.get("radius", 0.4) * sh
     c = (sw * p.get("x", 0.5), sh * p.get("y", 0.5))
     glow_colour = p.get("glow")
@@ -154,7 +161,7 @@ def moonlets(name, p, facts):
 def star_radius_fraction(solar: float) -> float:
     """Disc size in the frame grows with the logarithm of the real size, so a white
     dwarf is a bright bead and a hypergiant fills the picture."""
-    return min(0.47, 0.1 + 0.075 * math.log10(max(solar, 0.004) / 0.005))
+    return min(0.62, 0.1 + 0.08 * math.log10(max(solar, 0.004) / 0.005))
 
 
 def star(name, p, facts):
@@ -169,6 +176,11 @@ def star(name, p, facts):
     giant = solar > 20
     cells = 3.5 if giant else (9 if solar > 2 else 18)
     contrast = 0.32 if giant else 0.12
+    if p.get("cluster"):
+        r2 = rng(name, "cluster")
+        for _ in range(p["cluster"]):
+            draw_star(img, (r2.uniform(0.05, 0.95) * sw, r2.uniform(0.05, 0.95) * sh), r2.uniform(4, 12) * SUPERSAMPLE,
+                      r2.choice([30000, 25000, 18000, 9000]), seed, cell_scale=5, contrast=0.05, halo=1.5)
     if p.get("companion"):
         ck, cr, cx, cy = p["companion"]
         draw_star(img, (cx * sw, cy * sh), star_radius_fraction(cr) * sh, ck, seed + 7, cell_scale=10, contrast=0.1)
@@ -179,11 +191,6 @@ def star(name, p, facts):
     for tx, ty, tr in p.get("transits", []):
         d = np.sqrt(((grid(sw, sh, tx * sw, ty * sh, tr * sh))[0]) ** 2 + (grid(sw, sh, tx * sw, ty * sh, tr * sh)[1]) ** 2)
         img *= smoothstep(0.9, 1.05, d)[..., None]
-    if p.get("cluster"):
-        r2 = rng(name, "cluster")
-        for _ in range(p["cluster"]):
-            draw_star(img, (r2.uniform(0.05, 0.95) * sw, r2.uniform(0.05, 0.95) * sh), r2.uniform(4, 12) * SUPERSAMPLE,
-                      r2.choice([30000, 25000, 18000, 9000]), seed, cell_scale=5, contrast=0.05, halo=1.5)
     return reduce(img, w, h)
 
 
@@ -241,7 +248,7 @@ def sky(name, p, facts):
     w, h, sw, sh = _size(p)
     img = chart(sw, sh, p["constellation"], seed_of(name), figure=p.get("figure", True), highlight=tuple(p.get("highlight", ())),
                 photographic=p.get("photographic", False), zoom=p.get("zoom", 1.0), centre=p.get("centre"),
-                limit=p.get("limit", 5.6))
+                limit=p.get("limit", 5.0))
     return reduce(img, w, h)
 
 
@@ -266,9 +273,12 @@ def hole(name, p, facts):
         if comp:
             kt, kr, kx, ky = comp
             comp = (kt, kr * sh, (kx * sw, ky * sh))
-        img = black_hole(sw, sh, seed, size=sh * p.get("shadow", 0.1), hot=p.get("hot", 9000), incline=p.get("incline", 78),
-                         disc_outer=p.get("disc", 5.5), jets=p.get("jets", 0.0), companion=comp, dormant=p.get("dormant", False),
-                         tilt=p.get("tilt", -8), brightness=p.get("brightness", 1.0))
+        # Viewing angle and tilt differ per hole unless the table fixes them.
+        r = rng(name, "view")
+        img = black_hole(sw, sh, seed, size=sh * p.get("shadow", float(r.uniform(0.1, 0.13))), hot=p.get("hot", 9000),
+                         incline=p.get("incline", float(r.uniform(66, 84))), disc_outer=p.get("disc", 5.5),
+                         jets=p.get("jets", 0.0), companion=comp, dormant=p.get("dormant", False),
+                         tilt=p.get("tilt", float(r.uniform(-16, 16))), brightness=p.get("brightness", 1.0))
     return reduce(img, w, h)
 
 
@@ -352,7 +362,9 @@ def galaxy(name, p, facts):
         d = np.abs(r.normal(0, 0.16, 260)) * sw
         a = r.uniform(0, 2 * np.pi, 260)
         dots(img, sw / 2 + np.cos(a) * d, sh / 2 + np.sin(a) * d * 0.8, SUPERSAMPLE * 0.8, (1, 0.9, 0.75), r.uniform(0.3, 0.8, 260))
-        _elliptical(img, sw / 2, sh / 2, sh * 0.05, 0.82, 0.3, np.array([1.0, 0.86, 0.65], np.float32), box=14)
+        x, y = grid(sw, sh, sw / 2, sh / 2, sh * 0.12)
+        u, v = x * 0.96 + y * 0.28, (-x * 0.28 + y * 0.96) / 0.85
+        add(img, np.exp(-np.sqrt(u * u + v * v) ** 0.5 * 2.2) * 2.2, (1.0, 0.86, 0.65))
         if p.get("jet"):
             x, y = grid(sw, sh, sw / 2, sh / 2, sh)
             a = np.radians(-20)

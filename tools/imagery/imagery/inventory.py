@@ -30,7 +30,7 @@ CONSTELLATION_CHARTS = {
 }
 SMALL_PNG_MOONS = ["anthe", "methone", "pallene", "aegaeon", "polydeuces", "daphnis", "pan", "atlas", "telesto",
                    "calypso", "helene", "cupid", "mab", "perdita", "francisco", "margaret", "ferdinand", "trinculo",
-                   "setebos", "stephano", "prospero"]
+                   "setebos", "stephano", "prospero", "s2009s1"]
 GREY_MOONS = ["s2003j12", "s2003j16", "s2003j18", "s2003j19", "s2003j23", "s2003j4"]
 
 FORMATS: dict[str, str] = {}
@@ -50,6 +50,7 @@ def format_of(name: str) -> str:
 # --- helpers to keep the table short --------------------------------------------
 
 LIGHT = (-0.6, 0.35, 0.72)
+GOLD_FOIL = (214, 160, 72)   # the lunar module's descent stage
 
 
 def tex(name, **kw):
@@ -159,27 +160,27 @@ PLANETS = {
 STARS = {
     "sun": star(5772, 1.0, spots=5, size=(1440, 810), scale=1.45),
     "betelgeuse": star(3600, 764, oblate=1.04, size=(760, 520)),
-    "stephenson": star(3200, 2150),
+    "stephenson": star(3200, 2150, y=0.62),
     "polaris": star(6000, 46, companion=(6900, 1.4, 0.86, 0.22)),
     "antares": star(3660, 680, companion=(18500, 5.2, 0.88, 0.2)),
-    "uyscuti": star(3365, 909),
-    "vycanismajoris": star(3490, 1420, nebula=(0.6, 0.25, 0.15)),
-    "alnilam": ("sky", {"constellation": "Ori", "figure": False, "photographic": True, "highlight": (1903, 1713), "limit": 6.2}),
-    "deneb": ("sky", {"constellation": "Cyg", "figure": False, "photographic": True, "highlight": (7924, 8085), "limit": 6.2}),
+    "uyscuti": star(3365, 909, x=0.42),
+    "vycanismajoris": star(3490, 1420, nebula=(0.6, 0.25, 0.15), scale=0.5),
+    "alnilam": ("sky", {"constellation": "Ori", "figure": True, "photographic": True, "highlight": (1903, 1713), "limit": 6.2}),
+    "deneb": ("sky", {"constellation": "Cyg", "figure": True, "photographic": True, "highlight": (7924, 8085), "limit": 6.2}),
     "aldebaran": star(3900, 45),
     "arcturus": star(4290, 25),
     "canopus": star(7400, 71),
     "pollux": star(4600, 9),
-    "mira": star(3000, 350, oblate=1.15, companion=(10000, 0.1, 0.82, 0.3)),
-    "etacarinae": star(36000, 240, nebula=(1.0, 0.55, 0.3)),
+    "mira": star(3000, 350, oblate=1.15, x=0.42, scale=0.8, companion=(10000, 0.1, 0.86, 0.25)),
+    "etacarinae": star(36000, 240, nebula=(1.0, 0.55, 0.3), scale=0.3),
     "rhocassiopeiae": star(6000, 636),
-    "pistolstar": star(11800, 306, nebula=(0.9, 0.35, 0.45)),
-    "r136a1": star(46000, 40, cluster=30),
-    "mucephei": star(3750, 1260),
-    "nmlcygni": star(3250, 1640, nebula=(0.7, 0.25, 0.2)),
+    "pistolstar": star(11800, 306, nebula=(0.9, 0.35, 0.45), scale=0.45),
+    "r136a1": star(46000, 40, cluster=30, scale=0.7),
+    "mucephei": star(3750, 1260, x=0.58, y=0.56),
+    "nmlcygni": star(3250, 1640, nebula=(0.7, 0.25, 0.2), scale=0.5),
     "gacrux": star(3400, 84),
     "lasuperba": star(2650, 250),
-    "westerlund126": star(3400, 1530, nebula=(0.75, 0.3, 0.2)),
+    "westerlund126": star(3400, 1530, nebula=(0.75, 0.3, 0.2), scale=0.55),
     "proxima": star(3042, 0.154, spots=3),
     "sirius": star(9940, 1.71, companion=(25000, 0.008, 0.8, 0.3)),
     "alphacentauria": star(5790, 1.22, x=0.4, companion=(5260, 0.86, 0.78, 0.62)),
@@ -226,7 +227,7 @@ DEEP_SKY = {
     "47tucanae": photo("n104.png", zoom=4.5, gain=1.2),
     "doublecluster": photo("n869-884spano.png", zoom=1.1, gain=1.8, black=0.04),
     "ringnebula": photo("m57dumont.png", zoom=1.5),
-    "catseyenebula": photo("n6543.png", zoom=1.8),
+    "catseyenebula": photo("n6543.png", zoom=3.0, centre=(0.47, 0.47)),
     "veilnebula": photo("n6960.png", zoom=1.1),
     "rosettenebula": photo("n2244.png", zoom=1.05),
     "flamenebula": photo("ic434.png", zoom=2.4, centre=(0.52, 0.2)),
@@ -248,15 +249,15 @@ DEEP_SKY = {
 
 BLACK_HOLES = {
     "cygnus": hole(companion=(31000, 0.09, 0.84, 0.22), hot=14000),
-    "gaia": hole(dormant=True, shadow=0.06, companion=(5850, 0.05, 0.8, 0.24)),
-    "unicorn": hole(dormant=True, shadow=0.05, companion=(4500, 0.09, 0.76, 0.3)),
+    "gaia": hole(dormant=True, shadow=0.1, companion=(5850, 0.05, 0.8, 0.24)),
+    "unicorn": hole(dormant=True, shadow=0.085, companion=(4500, 0.09, 0.76, 0.3)),
     "annihilator": hole(jets=0.8, hot=20000, companion=(25000, 0.05, 0.85, 0.75)),
-    "gaiabh3": hole(dormant=True, shadow=0.075, companion=(5200, 0.05, 0.2, 0.25)),
+    "gaiabh3": hole(dormant=True, shadow=0.11, companion=(5200, 0.05, 0.2, 0.25)),
     "cygnusx3": hole(companion=(60000, 0.06, 0.82, 0.3), hot=25000, jets=0.6),
     "lmcx1": hole(companion=(33000, 0.08, 0.15, 0.25), hot=16000),
     "lmcx3": hole(companion=(15000, 0.06, 0.85, 0.7), hot=14000, tilt=6),
     "m33x7": hole(companion=(35000, 0.1, 0.18, 0.75), hot=15000, tilt=10),
-    "gaiabh2": hole(dormant=True, shadow=0.065, companion=(4600, 0.08, 0.78, 0.72)),
+    "gaiabh2": hole(dormant=True, shadow=0.095, companion=(4600, 0.08, 0.78, 0.72)),
     "a062000": hole(companion=(4200, 0.05, 0.82, 0.24), hot=10000),
     "v404cygni": hole(companion=(4300, 0.07, 0.2, 0.22), hot=11000, jets=0.5),
     "groj0422": hole(companion=(3500, 0.04, 0.82, 0.72), hot=9000),
@@ -289,7 +290,7 @@ PHENOMENA = {
     "sgr0525": ("pulsar", {"lines": 10, "field": (0.95, 0.45, 0.85), "beam": (1.0, 0.75, 0.95), "beams": 0.2, "flare": 0.8, "tilt": 50}),
     "4u0142": ("pulsar", {"lines": 10, "field": (0.7, 0.45, 1.0), "beam": (0.8, 0.75, 1.0), "beams": 0.3, "tilt": 10}),
     "sn1987a": ("sn1987a", {}),
-    "sn1054": ("shell", {"colours": ((1.0, 0.45, 0.25), (1.0, 0.75, 0.4), (0.45, 0.6, 1.0)), "thickness": 0.35, "interior": 0.9, "lopsided": 0.15}),
+    "sn1054": photo("m1dumont.png", zoom=1.1, centre=(0.5, 0.5)),  # its remnant is the Crab Nebula
     "tycho": ("shell", {"colours": ((0.95, 0.35, 0.25), (1.0, 0.85, 0.35), (0.3, 0.55, 1.0)), "lopsided": 0.25, "bright_side": 200}),
     "sn1006": ("shell", {"colours": ((0.55, 0.75, 1.0), (0.9, 0.95, 1.0), (0.9, 0.35, 0.3)), "lopsided": 0.85, "bright_side": 45, "interior": 0.15}),
     "kepler": ("shell", {"colours": ((0.9, 0.4, 0.3), (0.55, 0.6, 0.45), (0.4, 0.5, 0.9)), "lopsided": 0.6, "bright_side": 270}),
@@ -374,12 +375,27 @@ def moon_recipe(moon_id: str, parent: str, diameter_km: float | None):
         p.update({"lumps": 0.03})
     if moon_id in ("pan", "atlas", "daphnis"):
         p.update({"stretch": (1.45, 0.8), "lumps": 0.05})
+    # Light from a side chosen per moon, so a page of moons is not one picture
+    # repeated; the parent sits on the lit side, where the light comes from.
+    side = 1 if r.random() < 0.5 else -1
+    p["light"] = (0.62 * side, float(r.uniform(-0.2, 0.5)), 0.7)
     if parent in PARENT_TEXTURES:
-        corner = r.integers(0, 2)
-        p["parent"] = (PARENT_TEXTURES[parent], -0.1 if corner else 1.1, -0.35, 0.9)
-        p["light"] = (0.6 if corner else -0.6, 0.35, 0.72)
+        view = r.random()
+        if view < 0.45:
+            # The parent's limb fills a corner behind the moon.
+            p["parent"] = (PARENT_TEXTURES[parent], 0.5 + 0.62 * side, float(r.choice([-0.3, 1.3])), float(r.uniform(0.75, 1.0)))
+        elif view < 0.85:
+            # The parent whole, small and far behind.
+            p["parent"] = (PARENT_TEXTURES[parent], 0.5 + 0.36 * side, float(r.uniform(0.2, 0.35)), float(r.uniform(0.1, 0.15)))
+            if parent == "saturn":
+                p["parent_rings"] = True
+            p["x"] = 0.5 - 0.08 * side
+    p["radius"] = max(p["radius"], 0.24)
+    if "colour" in p:
+        p["colour"] = tuple(min(c * 1.25, 0.95) for c in p["colour"])
     if parent == "asteroid" and moon_id == "dactyl":
         p["parent"] = ("ida.png", 1.05, 0.95, 0.6)
+        p["light"] = (0.62, 0.3, 0.7)
     return ("body", p)
 
 
@@ -388,12 +404,12 @@ def moon_recipe(moon_id: str, parent: str, diameter_km: float | None):
 SPACECRAFT = {
     "voyager1": craft("probe", "jupiter", dish=1.6), "voyager2": craft("probe", "neptune", dish=1.6),
     "apollo1": craft("capsule", None, service=0.2), "apollo4": craft("rocket", None, scale=1.05),
-    "apollo5": craft("lander", "moon"), "apollo6": craft("rocket", None, scale=1.05),
+    "apollo5": craft("lander", "moon", finish=GOLD_FOIL), "apollo6": craft("rocket", None, scale=1.05),
     "apollo7": craft("capsule", "earthmap"), "apollo8": craft("capsule", "moon"),
-    "apollo9": craft("lander", "earthmap"), "apollo10": craft("capsule", "moon", dish=1),
-    "apollo11": craft("lander", "moon"), "apollo12": craft("lander", "moon"),
-    "apollo13": craft("capsule", "moon", dish=1), "apollo14": craft("lander", "moon"),
-    "apollo15": craft("rover", "moon", body="frame", wheels=4, size=1.1), "apollo16": craft("lander", "moon"),
+    "apollo9": craft("lander", "earthmap", finish=GOLD_FOIL), "apollo10": craft("capsule", "moon", dish=1),
+    "apollo11": craft("lander", "moon", finish=GOLD_FOIL), "apollo12": craft("lander", "moon", finish=GOLD_FOIL),
+    "apollo13": craft("capsule", "moon", dish=1), "apollo14": craft("lander", "moon", finish=GOLD_FOIL),
+    "apollo15": craft("rover", "moon", body="frame", wheels=4, size=1.1), "apollo16": craft("lander", "moon", finish=GOLD_FOIL),
     "apollo17": craft("rover", "moon", body="frame", wheels=4, size=1.1),
     "artemis1": craft("capsule", "moon", wings=1, foil=0), "artemis2": craft("capsule", "moon", wings=1),
     "artemis3": craft("rocket", "moon", boosters=1, orange=1, stages=[(3.0, 0.42), (0.9, 0.33)]),

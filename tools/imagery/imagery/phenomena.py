@@ -61,7 +61,7 @@ def black_hole(w: int, h: int, seed: int, *, size: float, hot: float = 9000, inc
             add(img, beam * knots * jets, (0.55, 0.75, 1.0))
             add(img, blur(beam * jets * 0.6, size * 0.4), (0.35, 0.5, 1.0))
     if dormant:
-        ring = np.exp(-((rho - 1.02) / 0.02) ** 2) * 0.5
+        ring = np.exp(-((rho - 1.03) / 0.025) ** 2) * 0.6 + np.exp(-((rho - 2.6) / 0.5) ** 2) * 0.04
         img *= (1 - smoothstep(0.97, 1.0, 1 / np.maximum(rho, 1e-3)))[..., None] * 0 + (rho > 1.0)[..., None]
         add(img, ring, (1.0, 0.85, 0.6))
         return img
@@ -195,6 +195,7 @@ def quasar(w: int, h: int, seed: int, *, size: float, jets: tuple = (1.0, 1.0), 
         (np.cos(k * 2 * np.pi / lensed_images + 0.4) * size * 1.4, np.sin(k * 2 * np.pi / lensed_images + 0.4) * size * 1.4)
         for k in range(lensed_images)]
     for ox, oy in offsets:
+        add(img, glow(w, h, cx + ox, cy + oy, size * 1.2, 2.0) * 0.35, tint)
         add(img, glow(w, h, cx + ox, cy + oy, size * 0.35, 2.0) * 1.2, tint)
         add(img, glow(w, h, cx + ox, cy + oy, size * 0.12, 2.0) * 2.0, (1, 1, 1))
         _spikes(img, cx + ox, cy + oy, size * 3, tint * 0.5)
@@ -279,10 +280,10 @@ def remnant_shell(w: int, h: int, seed: int, *, radius: float, colours=((1.0, 0.
     knots = noise2(w, h, radius / 3, seed + 1, 5, coarse=2)
     ridges = 1 - np.abs(noise2(w, h, radius / 4.8, seed + 2, 5, coarse=2) - 0.5) * 2
     shell = np.exp(-((rho - 1) / thickness) ** 2) * side
-    add(img, shell * (0.35 + knots) * 0.9, colours[0])
-    add(img, np.exp(-((rho - 0.93) / (thickness * 1.6)) ** 2) * smoothstep(0.8, 0.97, ridges) * filaments * side, colours[1])
-    add(img, smoothstep(1.0, 0.2, rho) * (knots ** 2) * interior * 1.6, colours[2])
-    add(img, blur(shell, radius * 0.05) * 0.35, colours[0])
+    add(img, shell * (0.2 + knots) * 0.55, colours[0])
+    add(img, np.exp(-((rho - 0.95) / (thickness * 1.2)) ** 2) * smoothstep(0.9, 0.985, ridges) * filaments * side * 0.7, colours[1])
+    add(img, smoothstep(1.0, 0.1, rho) * (0.25 + knots ** 2) * interior, colours[2])
+    add(img, blur(shell, radius * 0.08) * 0.25, colours[0])
     return img
 
 

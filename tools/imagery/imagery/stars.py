@@ -51,6 +51,10 @@ def draw_star(img: np.ndarray, centre, radius: float, kelvin: float, seed: int,
     # Halo first, so the disc sits on its own light.
     for size, strength in ((1.05, 0.55), (2.2, 0.1)):
         add(img, glow(w, h, cx, cy, radius * size, 3.0) * strength * halo, col)
+    if radius < 14:
+        # Too small to show a surface: a point of light, as a telescope sees it.
+        add(img, glow(w, h, cx, cy, radius * 0.9, 2.6) * 1.6, np.clip(col * 0.6 + 0.4, 0, 1))
+        return
     x, y = grid(w, h, cx, cy, radius)
     x = x / oblate
     rho = np.sqrt(x * x + y * y)

@@ -52,36 +52,48 @@ def _ease(t):
     return t * t * (3 - 2 * t)
 
 
+def _star_streaks(im: Image.Image, t: float, fade: float, rng_seed: int = 20261215) -> None:
+    """Stars rushing out from the centre, each drawn as a short streak from where
+    it was a moment ago, so the motion reads even in a single frame."""
+    w, h = im.size
+    rng = np.random.default_rng(rng_seed)
+    n = 1400
+    sx, sy, sz = rng.uniform(-1, 1, n), rng.uniform(-1, 1, n), rng.uniform(0.02, 1, n)
+    warm = rng.random(n) < 0.25
+    d = ImageDraw.Draw(im)
+    speed = 0.55 * (1 - 0.7 * t)
+    for x, y, z0, wm in zip(sx, sy, sz, warm):
+        z = (z0 - t * 0.6) % 1 + 0.03
+        zp = z + speed * 0.05
+        px, py = w / 2 + x / z * w * 0.22, h / 2 + y / z * h * 0.22
+        qx, qy = w / 2 + x / zp * w * 0.22, h / 2 + y / zp * h * 0.22
+        if not (0 <= px < w and 0 <= py < h):
+            continue
+        b = min(1.0, 0.11 / z) * fade
+        colour = (int(255 * b), int(215 * b), int(170 * b)) if wm else (int(220 * b), int(228 * b), int(255 * b))
+        d.line([(qx, qy), (px, py)], fill=colour, width=max(1, int(1.6 * (0.2 / z) ** 0.5)))
+
+
 def video(path: str, frames: int = 150, fps: int = 30) -> None:
     """An animated title: a star field rushing past that fades to black while the
     name draws together, then the invitation; the last second holds the card."""
     w, h = FRAME
-    rng = np.random.default_rng(20261215)
-    n = 900
-    sx, sy, sz = rng.uniform(-1, 1, n), rng.uniform(-1, 1, n), rng.uniform(0.05, 1, n)
     cmd = ["ffmpeg", "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", f"{w}x{h}", "-r", str(fps), "-i", "-",
-           "-f", "lavfi", "-t", f"{frames / fps:.3f}", "-i", "anullsrc=r=44100:cl=stereo",
+           "-f", "lavfi", "-t", "5.016", "-i", "anullsrc=r=44100:cl=stereo",
            "-map", "0:v", "-map", "1:a", "-c:v", "libx264", "-profile:v", "main", "-level", "4.2", "-pix_fmt", "yuv420p",
-           "-preset", "medium", "-crf", "30", "-r", str(fps), "-threads", "1", "-c:a", "aac", "-b:a", "32k", "-ac", "2", "-ar", "44100",
-           "-fflags", "+bitexact", "-flags:v", "+bitexact", "-flags:a", "+bitexact", "-map_metadata", "-1", "-shortest", path]
+           "-preset", "medium", "-crf", "28", "-r", str(fps), "-threads", "1", "-c:a", "aac", "-b:a", "32k", "-ac", "2", "-ar", "44100",
+           "-fflags", "+bitexact", "-flags:v", "+bitexact", "-flags:a", "+bitexact", "-map_metadata", "-1", path]
     proc = subprocess.Popen(cmd, stdin=subprocess.PIPE)
     for f in range(frames):
         t = f / (frames - 1)
-        stars_fade = 1 - _ease((t - 0.45) / 0.35)
-        base = card(title_alpha=_ease((t - 0.15) / 0.35), tracking=28 + 90 * (1 - _ease((t - 0.1) / 0.5)),
-                    invitation_alpha=_ease((t - 0.6) / 0.2), rule=_ease((t - 0.35) / 0.3))
+        stars_fade = 1 - _ease((t - 0.4) / 0.3)
+        base = card(title_alpha=_ease((t - 0.08) / 0.35), tracking=28 + 22 * (1 - _ease((t - 0.05) / 0.5)),
+                    invitation_alpha=_ease((t - 0.55) / 0.2), rule=_ease((t - 0.3) / 0.3))
         if stars_fade > 0:
-            im = base.copy()
-            d = ImageDraw.Draw(im)
-            depth = sz - t * 0.6
-            for x, y, z in zip(sx, sy, depth):
-                zz = z % 1 + 0.02
-                px, py = w / 2 + x / zz * w * 0.25, h / 2 + y / zz * h * 0.25
-                if 0 <= px < w and 0 <= py < h:
-                    b = int(255 * min(1, 0.12 / zz) * stars_fade)
-                    r = max(1, int(2.2 * (0.25 / zz) ** 0.5))
-                    d.ellipse([px - r, py - r, px + r, py + r], fill=(b, b, int(b * 0.95)))
-            frame = Image.composite(base, im, base.convert("L").point(lambda v: 255 if v > 40 else 0))
+            frame = Image.new("RGB", FRAME, (0, 0, 0))
+            _star_streaks(frame, t, stars_fade)
+            # Lettering stays on top of the stars.
+            frame = Image.composite(base, frame, base.convert("L").point(lambda v: 255 if v > 24 else 0))
         else:
             frame = base
         proc.stdin.write(frame.tobytes())

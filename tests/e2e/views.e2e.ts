@@ -10,8 +10,8 @@ const text = (browser: Browser, selector: string) =>
   browser.execute((wanted: string) => document.querySelector(wanted)?.textContent ?? null, selector);
 
 /** A screenshot from the top of the view, once the rows have slid in. */
-async function viewScreenshot(browser: Browser, name: string): Promise<void> {
-  await browser.execute(() => document.querySelector('.main')!.scrollTo(0, 0));
+async function viewScreenshot(browser: Browser, name: string, scrollTop = 0): Promise<void> {
+  await browser.execute((top: number) => document.querySelector('.main')!.scrollTo(0, top), scrollTop);
   await browser.pause(1500); // a loaded machine paints late
   await screenshot(browser, name);
 }
@@ -42,6 +42,8 @@ describe('the content views', () => {
     expect((await texts(browser, '.datastrip .cell')).length).toBeLessThanOrEqual(3);
     await waitInPage(browser, 'the featured picture', () => document.querySelector<HTMLImageElement>('.report-media img')!.complete);
     await viewScreenshot(browser, 'view-index');
+    await viewScreenshot(browser, 'view-index-lower', 760);
+    await browser.execute(() => document.querySelector('.main')!.scrollTo(0, 0));
   });
 
   it('add "Saved Records" after the grid with the first save and drop it when that table unsaves it', async () => {
@@ -121,6 +123,7 @@ describe('the content views', () => {
     expect(await crumb(browser)).toEqual(['RECORD', 'ALX-0069']);
     await waitInPage(browser, 'the figure', () => document.querySelector<HTMLImageElement>('.det-figure img')!.complete);
     await viewScreenshot(browser, 'view-record');
+    await viewScreenshot(browser, 'view-record-lower', 100_000);
     await browser.$('.fav-btn').click();
 
     await search(browser, 'ganymede');

@@ -169,6 +169,7 @@ describe('the console style in the real application', () => {
       document.querySelector('.side')!.getBoundingClientRect().width,
     ]);
     expect(wide).toEqual(['flex', 268]);
+    await screenshot(browser, 'view-frame-901x640'); // both scrollbars: the sidebar no longer fits either
     await resize(browser, 1280, 840);
   });
 

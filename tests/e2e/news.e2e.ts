@@ -130,6 +130,23 @@ describe('astronomy news against stand-in services', () => {
     expect(body.picture).toBe(`${services.base}/img/200.svg`);
   });
 
+  it('finishes a refresh begun before leaving the view, and shows it on return', async () => {
+    const { browser } = app;
+    // A dropped connection may be retried by the network layer itself, so the picture answers here.
+    services.picture = { json: samplePicture(services.base) };
+    const asked = services.requests.length;
+    services.articles = { json: sampleArticles(services.base, 5, 'Later'), delayMs: 1200 };
+    await (await browser.$('.btn-amber')).click();
+    await openSideLink(browser, 'Saved Records');
+    await browser.pause(1800);
+    await openSideLink(browser, 'Astronomy News');
+    await browser.pause(300);
+    const body = await newsBody(browser);
+    expect(body.titles).toHaveLength(5);
+    expect(body.titles[0]).toMatch(/^Later/);
+    expect(services.requests).toHaveLength(asked + 2);
+  });
+
   it('shows a failed refresh as one error line in the error colour, also after leaving and coming back', async () => {
     const { browser } = app;
     services.picture = { json: { ...(samplePicture(services.base) as object), title: 'Fresh picture' } };

@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config
   libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev libbrotli-dev libgtest-dev
   gstreamer1.0-libav gstreamer1.0-plugins-good gstreamer1.0-plugins-base
-  xvfb xauth x11-utils webkit2gtk-driver
+  xvfb xauth x11-utils webkit2gtk-driver dbus-daemon
   nodejs npm
 )
 

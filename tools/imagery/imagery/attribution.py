@@ -19,7 +19,8 @@ TEXTURE_CREDITS = {
     "jupiter.png": "James Hastings-Trew, from Cassini data (free to use as source material)",
     "saturn.png": "Björn Jónsson (publicly available maps, credited)",
     "saturn_rings_radial.png": "Björn Jónsson (publicly available maps, credited)",
-    "uranus_rings.png": "Celestia (GPL-2+)", "moon.png": "USGS Astrogeology and Clementine data (public domain)",
+    "uranus_rings.png": "Celestia (GPL-2+)",
+    "earth-clouds.png": "NASA Visible Earth imagery (credit NASA), cloud texturing from Celestia (GPL-2+)", "moon.png": "USGS Astrogeology and Clementine data (public domain)",
     "europa.png": "John van Vliet from PDS data, modified by RVS (CC BY-SA)", "io.png": "John van Vliet from PDS data, modified by RVS (CC BY-SA)",
     "callisto.png": "John van Vliet from PDS data, modified by RVS (CC BY-SA)", "hyperion.png": "John van Vliet from PDS data, modified by RVS (CC BY-SA)",
     "ganymede.png": "USGS, modified by RVS (public domain)",
@@ -42,6 +43,9 @@ def _texture_credit(name: str) -> str:
 
 def describe(name: str, family: str, params: dict) -> tuple[str, str, str]:
     """(what, author, terms) of one picture."""
+    if family == "milky_way":
+        return ("Photograph: the all-sky Milky Way panorama textures/milkyway.png reprojected to galactic coordinates",
+                MILKY_WAY, PACKAGE)
     if family == "photo":
         file = params["file"]
         if file.endswith("milkyway.png"):
@@ -53,14 +57,17 @@ def describe(name: str, family: str, params: dict) -> tuple[str, str, str]:
         return ("Star chart rendered from the Yale Bright Star Catalogue (5th rev. ed.) and constellation figures by Chris Dolan",
                 "Astrolume render; data: Yale University Observatory (BSC), Chris Dolan (figures)", XPLANET)
     maps = [v for v in (params.get("texture"), (params.get("parent") or (None,))[0]) if v]
+    if isinstance(params.get("clouds"), str):
+        maps.append(params["clouds"])
     if family == "body" and params.get("rings"):
         maps.append(params["rings"][0])
     if family == "craft" and params.get("target"):
         maps.append(params["target"] + ".png")
     if maps:
         made = "; ".join(f"{m}: {_texture_credit(m)}" for m in maps)
-        return (f"Render: orthographic lit sphere from stellarium-data surface map(s) {', '.join(maps)}",
-                f"Astrolume render; maps: {made}", PACKAGE)
+        what = ("Render: spacecraft plate, the destination's limb drawn from stellarium-data surface map"
+                if family == "craft" else "Render: orthographic lit sphere(s) from stellarium-data surface map(s)")
+        return (f"{what} {', '.join(maps)}", f"Astrolume render; maps: {made}", PACKAGE)
     return ("Render: drawn by the generator from the record's facts and its own parameters", "Astrolume render", "Released with Astrolume")
 
 
@@ -74,7 +81,9 @@ def write_attribution(path: str, names: list[str], by_id: dict, parents: dict) -
         "maps; star charts use the Yale Bright Star Catalogue and constellation figures shipped by the Debian package",
         "xplanet. Everything else is drawn by the generator itself from each record's facts. Both packages are in",
         "Debian's main archive, whose terms allow redistribution with changes; the individual credits below are the",
-        "ones the packages record. The file name of each picture is the record id (or section name) plus `.jpg`,",
+        "ones the packages record (for photographs, textures.json in the deep-sky set; the photographers' own terms,",
+        "such as credit-only permissions or CC BY 3.0, are listed in section 4 of the stellarium-data copyright file).",
+        "The file name of each picture is the record id (or section name) plus `.jpg`,",
         "whatever the format inside.",
         "",
         "| Picture | Source | Author | Terms |",

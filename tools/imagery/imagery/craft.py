@@ -101,7 +101,7 @@ class Pen:
 def probe(pen: Pen, o: dict):
     dish, panels, rtg, boom = o.get("dish", 1.0), o.get("panels", 0), o.get("rtg", 1), o.get("boom", 1)
     if panels:
-        span = 1.6 + 0.5 * panels
+        span = (1.6 + 0.5 * panels) * o.get("panel_scale", 1.0)
         pen.line([(-span, 0), (span, 0)], MID, 0.05)
         pen.panel(-span, -0.45, -0.8, 0.45, cols=3 + panels, rows=2)
         pen.panel(0.8, -0.45, span, 0.45, cols=3 + panels, rows=2)
@@ -117,9 +117,10 @@ def probe(pen: Pen, o: dict):
     pen.poly([(-0.6, -0.35), (0.6, -0.35), (0.75, 0.0), (0.6, 0.45), (-0.6, 0.45), (-0.75, 0.0)], bus, outline=MID)
     pen.rect(-0.45, -0.25, 0.45, 0.35, tuple(int(c * 0.8) for c in bus))
     if dish:
-        pen.ellipse(0, -0.55 - 0.1 * dish, 1.15 * dish, 0.32 * dish, LIGHT, outline=MID)
-        pen.ellipse(0, -0.58 - 0.1 * dish, 0.8 * dish, 0.18 * dish, (226, 231, 237))
-        pen.line([(0, -0.6 - 0.1 * dish), (0, -1.1 - 0.25 * dish)], MID, 0.03)
+        dx = o.get("dish_shift", 0.0)
+        pen.ellipse(dx, -0.55 - 0.1 * dish, 1.15 * dish, 0.32 * dish, LIGHT, outline=MID)
+        pen.ellipse(dx, -0.58 - 0.1 * dish, 0.8 * dish, 0.18 * dish, (226, 231, 237))
+        pen.line([(dx, -0.6 - 0.1 * dish), (dx, -1.1 - 0.25 * dish)], MID, 0.03)
 
 
 def telescope(pen: Pen, o: dict):
@@ -316,7 +317,8 @@ def spacecraft_plate(w: int, h: int, kind: str, options: dict, target: str | Non
     its own, with a bus finish of its own, so craft of one kind differ."""
     base = to_pil(plate(w, h, target, seed))
     r = np.random.default_rng(seed)
-    options = {"finish": BUS_FINISHES[int(r.integers(0, len(BUS_FINISHES)))], **options}
+    options = {"finish": BUS_FINISHES[int(r.integers(0, len(BUS_FINISHES)))],
+               "panel_scale": float(r.uniform(0.8, 1.2)), "dish_shift": float(r.uniform(-0.3, 0.3)), **options}
     layer = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     s = h * 0.15 * options.get("scale", 1.0) * float(r.uniform(0.9, 1.05))
     KINDS[kind](Pen(layer, s), options)

@@ -8,14 +8,14 @@ import numpy as np
 from PIL import Image
 
 from . import facts as fact
-from .bodies import Body, banded, draw_body, draw_rings, mapped, ring_profile, rocky, texture
+from .bodies import Body, banded, draw_body, draw_rings, mapped, ring_profile, rocky, sample_equirect, texture
 from .canvas import (SUPERSAMPLE, add, blur, dots, fbm3, glow, grid, noise2, reduce, rng, seed_of, smoothstep,
                      space, star_field, to_pil)
 from .charts import chart
 from .craft import spacecraft_plate
 from .phenomena import (black_hole, comet, distant_galaxies, galaxy_cluster, neutron_star, quasar,
                         remnant_shell, ring_image, _elliptical)
-from .photos import photo
+from .photos import galactic_panorama, photo
 from .stars import draw_star, surface_colour
 
 W, H = 640, 440
@@ -105,19 +105,26 @@ def _night(kind, seed):
 
 
 def _clouds(img, b: Body, density, seed):
-    """A second, whiter shell of swirling cloud over the surface just drawn."""
-    def surface(pts):
-        n = fbm3(pts * np.array([3, 6, 3], np.float32), seed + 40, 6)
-        a = smoothstep(0.52 - density * 0.15, 0.75, n)
-        return np.ones((len(pts), 3), np.float32), a
+    """A second, whiter shell of cloud over the surface just drawn: from a cloud
+    map where one is named, else swirling procedural cloud of the given density."""
+    if isinstance(density, str):
+        cloud_map = texture(density)
+
+        def surface(pts):
+            return np.ones((len(pts), 3), np.float32), sample_equirect(cloud_map, pts).mean(1) * 1.1
+    else:
+        def surface(pts):
+            n = fbm3(pts * np.array([3, 6, 3], np.float32), seed + 40, 6)
+            return np.ones((len(pts), 3), np.float32), smoothstep(0.52 - density * 0.15, 0.75, n)
     h, w = img.shape[:2]
     before = img.copy()
-    cloud_b = Body(surface, b.radius, b.centre, light=b.light, tilt=b.tilt, spin=b.spin + 40, roll=b.roll, seed=b.seed, ambient=0.0)
+    drift = 0 if isinstance(density, str) else 40
+    cloud_b = Body(surface, b.radius, b.centre, light=b.light, tilt=b.tilt, spin=b.spin + drift, roll=b.roll, seed=b.seed, ambient=0.0)
     # Render the cloud shading, then blend it by its own alpha.
     shade = np.zeros_like(img)
     draw_body(shade, cloud_b)
     alpha_b = Body(lambda pts: (np.repeat(surface(pts)[1][:, None], 3, 1), np.zeros(len(pts), np.float32)),
-                   b.radius, b.centre, light=(0, 0, 1), tilt=b.tilt, spin=b.spin + 40, roll=b.roll, seed=b.seed, ambient=0.0)
+                   b.radius, b.centre, light=(0, 0, 1), tilt=b.tilt, spin=b.spin + drift, roll=b.roll, seed=b.seed, ambient=0.0)
     alpha = np.zeros_like(img)
     draw_body(alpha, alpha_b)
     a = np.clip(alpha[..., :1] * 1.3, 0, 0.9)
@@ -258,6 +265,13 @@ def photograph(name, p, facts):
     img, w, h = photo(p["file"], zoom=p.get("zoom", 1.0), centre=p.get("centre", (0.5, 0.5)),
                       black=p.get("black", 0.0), gain=p.get("gain", 1.0), gamma=p.get("gamma", 1.0),
                       max_width=p.get("max_width", 760), aspect=p.get("aspect", 760 / 520))
+    return to_pil(img)
+
+
+def milky_way(name, p, facts):
+    w, h = p.get("size", (760, 320))
+    img = galactic_panorama(w, h, p.get("half_l", 50), p.get("half_b", 21))
+    img = np.clip((img - 0.05) * p.get("gain", 1.35), 0, 1) ** 0.95
     return to_pil(img)
 
 
@@ -420,7 +434,7 @@ def nebula_field(name, p, facts):
 
 FAMILIES = {
     "body": body, "pair": pair, "moonlets": moonlets, "star": star, "brown_dwarf": brown_dwarf,
-    "brown_dwarf_frames": brown_dwarf_frames, "sky": sky, "photo": photograph, "hole": hole, "pulsar": pulsar,
+    "brown_dwarf_frames": brown_dwarf_frames, "sky": sky, "photo": photograph, "milky_way": milky_way, "hole": hole, "pulsar": pulsar,
     "quasar": quasar_, "shell": shell, "sn1987a": rings_1987a, "bipolar": bipolar_nebula, "comet": comet_,
     "galaxy_cluster": cluster_of_galaxies, "galaxy": galaxy, "deep_field": deep_field, "craft": craft,
 }

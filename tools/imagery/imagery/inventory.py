@@ -90,10 +90,10 @@ def hole(**kw):
 PLANETS = {
     "mercury": tex("mercury", regolith=0.7, relief=0.6, bump=0.6),
     "venus": tex("venus", atmosphere=((1.0, 0.85, 0.55), 0.04), limb=0.25),
-    "earth": tex("earth_cmap", clouds=0.3, atmosphere=((0.45, 0.65, 1.0), 0.035), spin=200, tilt=18, size=(760, 520)),
+    "earth": tex("earth_cmap", clouds="earth-clouds.png", atmosphere=((0.45, 0.65, 1.0), 0.035), spin=200, tilt=18, size=(760, 520)),
     "mars": tex("mars", atmosphere=((0.95, 0.6, 0.45), 0.02), spin=40),
     "jupiter": tex("jupiter", limb=0.35, tilt=3),
-    "saturn": tex("saturn", limb=0.3, tilt=22, radius=0.22, rings=("saturn_rings_radial.png", 1.24, 2.27, 22, 2.0)),
+    "saturn": tex("saturn", limb=0.3, tilt=22, radius=0.25, rings=("saturn_rings_radial.png", 1.24, 2.27, 22, 2.0)),
     "uranus": tex("uranus", limb=0.3, radius=0.34, rings=("uranus_rings.png", 1.6, 2.0, 60, 1.3), roll=80, gain=1.1),
     "neptune": tex("neptune", limb=0.35, radius=0.38, atmosphere=((0.4, 0.55, 1.0), 0.03)),
     "pluto": tex("pluto", regolith=0.5, relief=0.4, bump=0.5, spin=180, size=(760, 520)),
@@ -207,7 +207,7 @@ STARS = {
 # --- galaxies, clusters, nebulae, remnants: photographs where the data package has one ---
 
 DEEP_SKY = {
-    "milkyway": photo("../../textures/milkyway.png", zoom=3.2, centre=(0.5, 0.5), gain=1.25, aspect=760 / 420, max_width=1200),
+    "milkyway": ("milky_way", {}),
     "andromeda": photo("m31.png", zoom=1.15),
     "blackeye": photo("m64.png", zoom=1.2),
     "whirlpool": photo("m51-vasey.png", zoom=1.3, centre=(0.5, 0.45)),
@@ -366,7 +366,8 @@ def moon_recipe(moon_id: str, parent: str, diameter_km: float | None):
         colour = PARENT_COLOURS.get(parent, PARENT_COLOURS["tno"])
         if moon_id in ICY_INNER_SATURN:
             colour = (0.86, 0.84, 0.8)
-        shift = r.uniform(-0.06, 0.06, 3)
+        # Brightness varies from moon to moon more than hue does.
+        shift = r.uniform(-0.08, 0.08) + r.uniform(-0.02, 0.02, 3)
         colour = tuple(float(min(max(c + s, 0.05), 0.95)) for c, s in zip(colour, shift))
         p.update({"colour": colour, "craters": int(20 + r.integers(0, 40)), "crater_size": float(r.uniform(0.1, 0.22))})
     if radius_km < 150:
@@ -393,6 +394,12 @@ def moon_recipe(moon_id: str, parent: str, diameter_km: float | None):
     p["radius"] = max(p["radius"], 0.24)
     if "colour" in p:
         p["colour"] = tuple(min(c * 1.25, 0.95) for c in p["colour"])
+    if parent == "asteroid" and moon_id != "dactyl":
+        # The asteroid it circles, large and close, in a lower corner.
+        p["companion_body"] = {"colour": (0.55, 0.53, 0.5), "radius": 0.42, "x": 0.5 + 0.5 * side, "y": 0.92,
+                               "lumps": 0.05, "craters": 40}
+        p["x"] = 0.5 - 0.1 * side
+        p["y"] = 0.42
     if parent == "asteroid" and moon_id == "dactyl":
         p["parent"] = ("ida.png", 1.05, 0.95, 0.6)
         p["light"] = (0.62, 0.3, 0.7)

@@ -280,8 +280,9 @@ def remnant_shell(w: int, h: int, seed: int, *, radius: float, colours=((1.0, 0.
     knots = noise2(w, h, radius / 3, seed + 1, 5, coarse=2)
     ridges = 1 - np.abs(noise2(w, h, radius / 4.8, seed + 2, 5, coarse=2) - 0.5) * 2
     shell = np.exp(-((rho - 1) / thickness) ** 2) * side
-    add(img, shell * (0.2 + knots) * 0.55, colours[0])
-    add(img, np.exp(-((rho - 0.95) / (thickness * 1.2)) ** 2) * smoothstep(0.9, 0.985, ridges) * filaments * side * 0.7, colours[1])
+    add(img, blur(shell * (0.2 + knots) * 0.55, radius * 0.012), colours[0])
+    wisps = blur(ridges ** 10, radius * 0.006)
+    add(img, np.exp(-((rho - 0.95) / (thickness * 1.3)) ** 2) * wisps * filaments * side * 0.9, colours[1])
     add(img, smoothstep(1.0, 0.1, rho) * (0.25 + knots ** 2) * interior, colours[2])
     add(img, blur(shell, radius * 0.08) * 0.25, colours[0])
     return img

@@ -11,6 +11,7 @@ from PIL import Image
 from .canvas import from_pil
 
 NEBULAE = "/usr/share/stellarium/nebulae/default"
+PANORAMA = "/usr/share/stellarium/textures/milkyway.png"
 
 
 @lru_cache(maxsize=None)
@@ -51,3 +52,36 @@ def photo(name: str, *, zoom: float = 1.0, centre=(0.5, 0.5), aspect: float = 76
     if black or gain != 1 or gamma != 1:
         img = np.clip((img - black) / (1 - black) * gain, 0, 1) ** gamma
     return img, out_w, out_h
+
+
+# Rotation from equatorial (J2000) to galactic unit vectors.
+_EQ_TO_GAL = np.array([[-0.0548755604, -0.8734370902, -0.4838350155],
+                       [0.4941094279, -0.4448296300, 0.7469822445],
+                       [-0.8676661490, -0.1980763734, 0.4559837762]])
+# The all-sky panorama is equirectangular in right ascension and declination,
+# with right ascension running right to left from this fraction of the width.
+_PANORAMA_RA_ZERO = 0.245
+
+
+def galactic_panorama(width: int, height: int, half_l: float, half_b: float) -> np.ndarray:
+    """The Milky Way's band, reprojected from the all-sky panorama so that the
+    galactic centre sits in the middle and the plane runs level."""
+    pano = np.asarray(Image.open(PANORAMA).convert("RGB"), np.float32) / 255.0
+    ph, pw = pano.shape[:2]
+    xs = np.linspace(half_l, -half_l, width)          # longitude grows to the left, as on the sky
+    ys = np.linspace(half_b, -half_b, height)
+    l, b = np.meshgrid(np.radians(xs), np.radians(ys))
+    g = np.stack([np.cos(b) * np.cos(l), np.cos(b) * np.sin(l), np.sin(b)], -1)
+    e = g @ _EQ_TO_GAL                                   # transpose of the rotation: galactic -> equatorial
+    ra = np.degrees(np.arctan2(e[..., 1], e[..., 0])) % 360
+    dec = np.degrees(np.arcsin(np.clip(e[..., 2], -1, 1)))
+    u = ((_PANORAMA_RA_ZERO - ra / 360) % 1.0) * pw - 0.5
+    v = np.clip((90 - dec) / 180 * ph - 0.5, 0, ph - 1.001)
+    u0, v0 = np.floor(u).astype(int), np.floor(v).astype(int)
+    fu, fv = (u - u0)[..., None], (v - v0)[..., None]
+    u0 %= pw
+    u1 = (u0 + 1) % pw
+    v1 = np.minimum(v0 + 1, ph - 1)
+    top = pano[v0, u0] * (1 - fu) + pano[v0, u1] * fu
+    bottom = pano[v1, u0] * (1 - fu) + pano[v1, u1] * fu
+    return top * (1 - fv) + bottom * fv

@@ -81,7 +81,7 @@ def video(path: str, frames: int = 150, fps: int = 30) -> None:
     cmd = ["ffmpeg", "-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", f"{w}x{h}", "-r", str(fps), "-i", "-",
            "-f", "lavfi", "-t", "5.016", "-i", "anullsrc=r=44100:cl=stereo",
            "-map", "0:v", "-map", "1:a", "-c:v", "libx264", "-profile:v", "main", "-level", "4.2", "-pix_fmt", "yuv420p",
-           "-preset", "medium", "-crf", "28", "-r", str(fps), "-threads", "1", "-c:a", "aac", "-b:a", "32k", "-ac", "2", "-ar", "44100",
+           "-preset", "medium", "-crf", "33", "-r", str(fps), "-threads", "1", "-c:a", "aac", "-b:a", "32k", "-ac", "2", "-ar", "44100",
            "-fflags", "+bitexact", "-flags:v", "+bitexact", "-flags:a", "+bitexact", "-map_metadata", "-1", path]
     proc = subprocess.Popen(cmd, stdin=subprocess.PIPE)
     for f in range(frames):

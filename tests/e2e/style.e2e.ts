@@ -108,10 +108,17 @@ describe('the console style in the real application', () => {
         columns: getComputedStyle(document.querySelector('.shell')!).gridTemplateColumns,
         scrolled: main.scrollTop,
         toplineTop: topline.getBoundingClientRect().top,
-        toplineStyle: [getComputedStyle(topline).position, getComputedStyle(topline).zIndex],
+        toplineStyle: [getComputedStyle(topline).position, getComputedStyle(topline).zIndex, getComputedStyle(topline).backdropFilter],
+        scrollbar: (main as HTMLElement).offsetWidth - main.clientWidth,
       };
     });
-    expect(frame).toEqual({ columns: '268px 1012px', scrolled: 3000, toplineTop: 0, toplineStyle: ['sticky', '10'] });
+    expect(frame).toEqual({
+      columns: '268px 1012px',
+      scrolled: 3000,
+      toplineTop: 0,
+      toplineStyle: ['sticky', '10', 'blur(4px)'],
+      scrollbar: 12,
+    });
     await browser.pause(300);
     await screenshot(browser, 'scrolled-under-topline-1280x840');
   });
@@ -164,11 +171,12 @@ describe('the console style in the real application', () => {
     expect(narrow).toEqual({ side: 'none', columns: '900px', row: '64px 1fr 84px', thumb: 'none' });
 
     expect(await resize(browser, 901, 640)).toEqual([901, 640]);
-    const wide = await browser.execute(() => [
-      getComputedStyle(document.querySelector('.side')!).display,
-      document.querySelector('.side')!.getBoundingClientRect().width,
-    ]);
-    expect(wide).toEqual(['flex', 268]);
+    const wide = await browser.execute(() => {
+      const side = document.querySelector<HTMLElement>('.side')!;
+      // 640 px is too short for the whole sidebar: it scrolls, with its narrower bar beside the right rule.
+      return [getComputedStyle(side).display, side.getBoundingClientRect().width, side.offsetWidth - side.clientWidth - 1];
+    });
+    expect(wide).toEqual(['flex', 268, 8]);
     await screenshot(browser, 'view-frame-901x640'); // both scrollbars: the sidebar no longer fits either
     await resize(browser, 1280, 840);
   });

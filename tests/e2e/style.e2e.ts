@@ -85,14 +85,19 @@ describe('the console style in the real application', () => {
       const vignette = getComputedStyle(document.body, '::before');
       const shell = getComputedStyle(document.querySelector('.shell')!);
       return {
-        grid: [body.backgroundSize, body.backgroundPosition, body.overflow],
-        vignette: [vignette.position, vignette.zIndex, vignette.pointerEvents],
+        grid: [body.backgroundImage, body.backgroundSize, body.backgroundPosition, body.overflow],
+        vignette: [vignette.position, vignette.zIndex, vignette.pointerEvents, vignette.backgroundImage],
         shell: [shell.position, shell.zIndex],
       };
     });
     expect(layers).toEqual({
-      grid: ['64px 64px, 64px 64px', '-1px -1px, -1px -1px', 'hidden'],
-      vignette: ['fixed', '0', 'none'],
+      grid: [
+        'linear-gradient(rgb(31, 37, 48) 1px, rgba(0, 0, 0, 0) 1px), linear-gradient(to right, rgb(31, 37, 48) 1px, rgba(0, 0, 0, 0) 1px)',
+        '64px 64px, 64px 64px',
+        '-1px -1px, -1px -1px',
+        'hidden',
+      ],
+      vignette: ['fixed', '0', 'none', 'radial-gradient(120% 90% at 50% 0%, rgba(10, 12, 15, 0.5), rgb(10, 12, 15) 70%)'],
       shell: ['relative', '1'],
     });
   });

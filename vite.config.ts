@@ -1,11 +1,12 @@
 import { cpSync, existsSync } from 'node:fs';
 import { resolve } from 'node:path';
-import { defineConfig, type Plugin } from 'vite';
+import type { Plugin } from 'vite';
+import { defineConfig } from 'vitest/config';
 import preact from '@preact/preset-vite';
 
-const pageDir = resolve(__dirname, 'page');
+const pageDir = resolve(import.meta.dirname, 'page');
 // CMake may build several trees at once; each names its own output folder.
-const distDir = resolve(__dirname, process.env.ASTROLUME_DIST_DIR ?? 'dist');
+const distDir = resolve(import.meta.dirname, process.env.ASTROLUME_DIST_DIR ?? 'dist');
 
 /** Pictures and the loading video are served under their own paths, unhashed. */
 function copyMedia(): Plugin {
@@ -40,7 +41,7 @@ export default defineConfig({
   },
   server: { port: 1420, strictPort: true },
   test: {
-    root: __dirname,
+    root: import.meta.dirname,
     include: ['page/**/*.test.ts', 'page/**/*.test.tsx'],
     environment: 'node',
   },

@@ -2,6 +2,7 @@
 // search view listing every match of "a" (over 500 rows). Prints medians; the
 // targets are under 4 ms of script per clock render and under 50 ms from the
 // keystroke to the rendered result.
+import { readdirSync, readFileSync } from 'node:fs';
 import { expect, it } from 'vitest';
 import { startApp, type Browser } from '../tests/e2e/harness';
 import { enterConsole, search } from '../tests/e2e/console-page';
@@ -48,16 +49,45 @@ async function clockRenderTimes(browser: Browser, ticks: number): Promise<number
   }, ticks);
 }
 
+/**
+ * The web process that shows this app's page, found by the data home it inherited.
+ * Other programs may be running beside the bench, so wall-clock times swell with
+ * the machine's load; the time the page's thread spent on a processor does not.
+ */
+function webProcessOf(home: string): number | undefined {
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      if (!readFileSync(`/proc/${entry}/cmdline`, 'utf8').includes('WebKitWebProcess')) continue;
+      if (readFileSync(`/proc/${entry}/environ`, 'utf8').split('\0').includes(`HOME=${home}`)) return Number(entry);
+    } catch {
+      // The process ended while we looked.
+    }
+  }
+  return undefined;
+}
+
+/** Milliseconds the process's main thread (the page's script thread) has run so far. */
+function mainThreadCpuMs(pid: number): number {
+  return Number(readFileSync(`/proc/${pid}/task/${pid}/schedstat`, 'utf8').split(' ')[0]) / 1e6;
+}
+
 interface KeystrokeTimes {
-  /** From the key event to the rows being in the document. */
+  /** From the key event to the first rows being in the document. */
   script: number;
-  /** The same, with style and layout of the new rows forced. */
+  /** The same, with style and layout of those rows forced. */
   layout: number;
+  /** How many rows the first render built. */
+  firstRows: number;
+  /** From the key event to every matching row being in the document and laid out. */
+  all: number;
   rows: number;
   /** From the key event's own time stamp to its first listener. */
   dispatch: number;
   /** From the input event to the rows being in the document: the console's own work. */
   render: number;
+  /** Processor time of the page's thread from before the key to after the result (an upper bound). */
+  cpu: number;
 }
 
 /** Arms listeners for the next keystroke in the search field and its rendered result. */
@@ -65,7 +95,7 @@ async function armKeystrokeProbe(browser: Browser): Promise<void> {
   await browser.execute(() => {
     const input = document.querySelector<HTMLInputElement>('.cmd input')!;
     const content = document.querySelector('.content')!;
-    const probe: { keyAt?: number; keyHandledAt?: number; inputAt?: number; result?: unknown } = {};
+    const probe: { keyAt?: number; keyHandledAt?: number; inputAt?: number; first?: number[]; result?: unknown } = {};
     (window as unknown as { keystrokeProbe: typeof probe }).keystrokeProbe = probe;
     input.addEventListener(
       'keydown',
@@ -77,54 +107,33 @@ async function armKeystrokeProbe(browser: Browser): Promise<void> {
     );
     input.addEventListener('input', () => (probe.inputAt = performance.now()), { capture: true, once: true });
     const observer = new MutationObserver(() => {
-      const rows = content.querySelectorAll('.trow').length;
-      if (probe.keyAt === undefined || rows < 2) return;
+      const rows = content.querySelectorAll('.trow:not(.head)').length;
+      if (probe.keyAt === undefined || rows === 0) return;
+      const matches = parseInt(content.querySelector('.masthead p')?.textContent ?? '', 10);
       const script = performance.now() - probe.keyAt;
       content.getBoundingClientRect();
-      document.body.offsetHeight;
       const layout = performance.now() - probe.keyAt;
+      probe.first ??= [script, layout, rows, probe.keyHandledAt! - probe.keyAt, script - (probe.inputAt! - probe.keyAt)];
+      if (rows < matches) return;
       observer.disconnect();
-      probe.result = {
-        script,
-        layout,
-        rows: rows - 1,
-        dispatch: probe.keyHandledAt! - probe.keyAt,
-        render: script - (probe.inputAt! - probe.keyAt),
-      };
+      const [firstScript, firstLayout, firstRows, dispatch, render] = probe.first;
+      probe.result = { script: firstScript, layout: firstLayout, firstRows, dispatch, render, all: layout, rows };
     });
     observer.observe(content, { childList: true, subtree: true });
   });
 }
 
-/** Style rules injected for comparison only, to show where the layout time goes. */
-const VARIANTS: [name: string, css: string][] = [
-  ['as shipped', ''],
-  ['rows off screen skipped (content-visibility)', '.trow { content-visibility: auto; contain-intrinsic-size: auto 60px; }'],
-  ['no entry animation', '.boot > * { animation: none !important; }'],
-];
-
-async function useVariant(browser: Browser, css: string): Promise<void> {
-  await browser.execute((rules: string) => {
-    let sheet = document.getElementById('bench-variant');
-    if (!sheet) {
-      sheet = document.createElement('style');
-      sheet.id = 'bench-variant';
-      document.head.appendChild(sheet);
-    }
-    sheet.textContent = rules;
-  }, css);
-}
-
-async function firstLetterTime(browser: Browser): Promise<KeystrokeTimes> {
+async function firstLetterTime(browser: Browser, webProcess: number): Promise<KeystrokeTimes> {
   await search(browser, '');
   await browser.pause(400);
   await armKeystrokeProbe(browser);
+  const cpuBefore = mainThreadCpuMs(webProcess);
   await browser.keys(['a']);
   const result = await browser.waitUntil(
     () => browser.execute(() => (window as unknown as { keystrokeProbe: { result?: KeystrokeTimes } }).keystrokeProbe.result ?? false),
-    { timeout: 5000 },
+    { timeout: 5000, interval: 50 },
   );
-  return result as KeystrokeTimes;
+  return { ...(result as KeystrokeTimes), cpu: mainThreadCpuMs(webProcess) - cpuBefore };
 }
 
 it('measures clock renders over a long search result and the first letter of a search', async () => {
@@ -132,31 +141,30 @@ it('measures clock renders over a long search result and the first letter of a s
   try {
     const { browser } = app;
     await enterConsole(browser);
+    const webProcess = webProcessOf(app.home);
+    if (webProcess === undefined) throw new Error('the web process of the bench app was not found');
 
-    // Variants take turns, so a change in the machine's load touches all alike.
-    const times = VARIANTS.map((): KeystrokeTimes[] => []);
-    for (let round = 0; round < KEYSTROKES; round++) {
-      for (const [index, [, css]] of VARIANTS.entries()) {
-        await useVariant(browser, css);
-        times[index].push(await firstLetterTime(browser));
-      }
-    }
-    for (const [index, [name]] of VARIANTS.entries()) {
-      const keystrokes = times[index];
-      expect(keystrokes[0].rows).toBeGreaterThan(500);
-      console.log(`-- ${name}: search "a" lists ${keystrokes[0].rows} rows`);
-      console.log(`first letter to rows in DOM:   ${format(keystrokes.map((k) => k.script))}`);
-      console.log(`first letter to rows laid out: ${format(keystrokes.map((k) => k.layout))}`);
-      console.log(`  of which key event delivery: ${format(keystrokes.map((k) => k.dispatch))}`);
-      console.log(`  of which input to rows:      ${format(keystrokes.map((k) => k.render))}`);
-    }
+    const keystrokes: KeystrokeTimes[] = [];
+    for (let i = 0; i < KEYSTROKES; i++) keystrokes.push(await firstLetterTime(browser, webProcess));
+    expect(keystrokes[0].rows).toBeGreaterThan(500);
+    console.log(`-- search "a" lists ${keystrokes[0].rows} rows, the first render builds ${keystrokes[0].firstRows}`);
+    console.log(`first letter to first rows in DOM:   ${format(keystrokes.map((k) => k.script))}`);
+    console.log(`first letter to first rows laid out: ${format(keystrokes.map((k) => k.layout))}`);
+    console.log(`  of which key event delivery:       ${format(keystrokes.map((k) => k.dispatch))}`);
+    console.log(`  of which input to first rows:      ${format(keystrokes.map((k) => k.render))}`);
+    console.log(`first letter to all rows laid out:   ${format(keystrokes.map((k) => k.all))}`);
+    console.log(`page thread processor time until all rows: ${format(keystrokes.map((k) => k.cpu))}`);
 
-    await useVariant(browser, '');
     await search(browser, 'a');
     await browser.pause(1500); // let the rows and thumbnails settle
+    const cpuBefore = mainThreadCpuMs(webProcess);
+    const idleStart = Date.now();
+    await browser.pause(TICKS * 1000);
+    const idleCpu = (mainThreadCpuMs(webProcess) - cpuBefore) / ((Date.now() - idleStart) / 1000);
     const ticks = await clockRenderTimes(browser, TICKS);
     expect(ticks).toHaveLength(TICKS);
     console.log(`-- clock render while the search lists them, script: ${format(ticks)}`);
+    console.log(`   page thread processor time per second, idle but for the clock: ${idleCpu.toFixed(2)} ms`);
   } finally {
     await app.close();
   }

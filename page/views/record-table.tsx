@@ -4,6 +4,7 @@ import { isSaved, type RecordSnapshot } from '../console/lists';
 import { pure } from '../console/pure';
 import { sectionName } from '../console/queries';
 import { hideBrokenPicture, imagePath, showLoadedPicture } from './picture';
+import { useRowsBuilt } from './rows-built';
 
 export const DESIG_PLACEHOLDER = 'ALX-····';
 
@@ -19,6 +20,7 @@ interface RecordTableProps {
 
 /** The one list of records: a header row and a row per item, keyed by section and id. */
 export function RecordTable({ items, favorites, actions }: RecordTableProps) {
+  const built = useRowsBuilt(items.length);
   return (
     <div class="tbl boot">
       <div class="trow head">
@@ -28,7 +30,7 @@ export function RecordTable({ items, favorites, actions }: RecordTableProps) {
         <div>Class</div>
         <div style={RIGHT}>Action</div>
       </div>
-      {items.map((item) => (
+      {items.slice(0, built).map((item) => (
         <RecordRow
           key={recordKeyText({ category: item.category ?? '', id: item.id ?? '' })}
           item={item}

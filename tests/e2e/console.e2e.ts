@@ -202,8 +202,10 @@ describe('the running console', () => {
     expect(first).toBe('RECORD');
     expect(second).toMatch(/^ALX-\d{4}$/);
     expect(await browser.execute(() => document.querySelector<HTMLInputElement>('.cmd input')!.value)).toBe('');
-    const recent = JSON.parse((await storedLists(browser)).recent!);
-    expect(recent[0].desig).toBe(second);
+    await waitInPage(browser, 'the opened record at the head of the stored recent list', () => {
+      const head = JSON.parse(localStorage.getItem('astrolume_recent') ?? '[]')[0];
+      return head?.desig === document.querySelector('.rec-head .id')?.textContent;
+    });
   });
 
   it('saves Ceres of the planets and Ceres of the asteroids independently', async () => {

@@ -79,6 +79,12 @@ describe('the content views', () => {
     expect(await labelStrips(browser)).toEqual(strips);
     expect(await mastheadLine(browser)).toBe(line);
     expect(await text(browser, '.content .kick')).toBe(`SECTION — ${section.toUpperCase()}`);
+    // Long tables build their rows over a few tasks; all of them arrive.
+    const total = strips.reduce((sum, strip) => sum + Number(strip.split(': ')[1]), 0);
+    await browser.waitUntil(async () => (await rowTitles(browser)).length === total, {
+      timeout: 5000,
+      timeoutMsg: `the section never showed all ${total} rows`,
+    });
     if (section === 'Galaxies') await viewScreenshot(browser, 'view-section');
   });
 

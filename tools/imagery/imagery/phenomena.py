@@ -136,8 +136,8 @@ def neutron_star(w: int, h: int, seed: int, *, size: float, axis_tilt: float = 2
         n = noise2(w, h, w / 4, seed + 2, 6, coarse=2)
         fil = 1 - np.abs(noise2(w, h, w / 6, seed + 3, 5, coarse=2) - 0.5) * 2
         shape = glow(w, h, cx, cy, w * 0.22, 2.5)
-        add(img, shape * n * nebula * 0.5, nebula_colours[1])
-        add(img, shape * smoothstep(0.9, 0.99, fil) * nebula * 0.8, nebula_colours[0])
+        add(img, shape * n ** 2 * nebula * 0.7, nebula_colours[1])
+        add(img, blur(shape * fil ** 12, size * 0.08) * nebula * 0.9, nebula_colours[0])
     x, y = grid(w, h, cx, cy, size)
     t = np.radians(axis_tilt)
     u, v = x * np.cos(t) + y * np.sin(t), -x * np.sin(t) + y * np.cos(t)  # v along the magnetic axis

@@ -49,7 +49,9 @@ def draw_star(img: np.ndarray, centre, radius: float, kelvin: float, seed: int,
     col = surface_colour(kelvin)
     cx, cy = centre
     # Halo first, so the disc sits on its own light.
-    for size, strength in ((1.05, 0.55), (2.2, 0.1)):
+    # A big disc needs little halo: spread over the frame it would only grey the sky.
+    spread = min(1.0, 160.0 / radius)
+    for size, strength in ((1.05, 0.55 * (0.4 + 0.6 * spread)), (2.2, 0.1 * spread)):
         add(img, glow(w, h, cx, cy, radius * size, 3.0) * strength * halo, col)
     if radius < 14:
         # Too small to show a surface: a point of light, as a telescope sees it.
@@ -64,7 +66,9 @@ def draw_star(img: np.ndarray, centre, radius: float, kelvin: float, seed: int,
     p = np.stack([xs, ys, mu], -1)
     cells = fbm3(p * cell_scale, seed, 4)
     fine = fbm3(p * cell_scale * 4, seed + 1, 3)
-    texture = 1 + (cells - 0.5) * 2 * contrast + (fine - 0.5) * contrast * 0.6
+    # Dark lanes between convection cells: where a second noise field crosses its middle.
+    lanes = smoothstep(0.7, 1.0, 1 - np.abs(fbm3(p * cell_scale * 1.3 + 5.0, seed + 2, 2) - 0.5) * 2)
+    texture = 1 + (cells - 0.5) * 2 * contrast + (fine - 0.5) * contrast * 0.6 - lanes * contrast * 0.35
     for k in range(spots):
         rs = np.random.default_rng(seed + 50 + k)
         c = rs.normal(size=3)

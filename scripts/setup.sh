@@ -10,13 +10,14 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev libbrotli-dev libgtest-dev
   gstreamer1.0-libav gstreamer1.0-plugins-good gstreamer1.0-plugins-base
   xvfb xauth x11-utils webkit2gtk-driver dbus-daemon
-  nodejs npm
 )
 
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
+# Node.js may come from elsewhere than Debian (with npm bundled); any will do.
+command -v npm >/dev/null || missing+=(nodejs npm)
 if ((${#missing[@]})); then
   echo "Installing system packages: ${missing[*]}"
   sudo_cmd=()

@@ -1,6 +1,6 @@
 import { useEffect, useMemo, useState } from 'preact/hooks';
 import { shippedCatalog } from '../catalog/assemble';
-import { consoleActions, type ConsoleUpdate } from './actions';
+import { consoleActions } from './actions';
 import { BootScreen } from './boot-screen';
 import { Frame } from './frame';
 import { FAVORITES_KEY, pageStorage, readList, RECENT_KEY, writeList } from './lists';
@@ -17,7 +17,7 @@ function startingState(): ConsoleState {
 /** The page's single state holder: every change renders the console again from it. */
 export function Console() {
   const [state, setState] = useState(startingState);
-  const actions = useMemo(() => consoleActions(setState as ConsoleUpdate), []);
+  const actions = useMemo(() => consoleActions(setState), []);
 
   useEffect(() => {
     document.title = 'Astrolume';

@@ -192,7 +192,10 @@ def star(name, p, facts):
         ck, cr, cx, cy = p["companion"]
         draw_star(img, (cx * sw, cy * sh), star_radius_fraction(cr) * sh, ck, seed + 7, cell_scale=10, contrast=0.1)
     draw_star(img, (sw * p.get("x", 0.5), sh * p.get("y", 0.5)), r, kelvin, seed, cell_scale=cells, contrast=contrast,
-              spots=p.get("spots", 2 if kelvin < 4200 and not giant else 0), oblate=p.get("oblate", 1.0))
+              spots=p.get("spots", 2 if kelvin < 4200 and not giant else 0), oblate=p.get("oblate", 1.0),
+              saturation=p.get("saturation", 1.0))
+    if p.get("prominences"):
+        _prominences(img, seed, sw * p.get("x", 0.5), sh * p.get("y", 0.5), r)
     if p.get("disc"):
         _debris_ring(img, seed, sw / 2, sh / 2, r * p["disc"])
     for tx, ty, tr in p.get("transits", []):
@@ -209,6 +212,25 @@ def _bipolar(img, seed, colour, size):
     lobes = np.exp(-((np.abs(u) - 0.55) ** 2) / 0.09 - (v ** 2) / (0.05 + 0.25 * np.abs(u)))
     tex = 0.6 + 0.8 * noise2(w, h, size * 0.2, seed, 5, coarse=2)
     add(img, lobes * tex * 0.9, colour)
+
+
+def _prominences(img, seed, cx, cy, radius):
+    """Loops of hot gas standing off the limb, glowing red as in hydrogen-alpha."""
+    h, w = img.shape[:2]
+    x, y = grid(w, h, cx, cy, radius)
+    rho = np.sqrt(x * x + y * y)
+    ang = np.arctan2(y, x)
+    r = np.random.default_rng(seed + 31)
+    layer = np.zeros((h, w), np.float32)
+    wisps = noise2(w, h, radius * 0.05, seed + 32, 4, coarse=2)
+    for centre in r.uniform(-np.pi, np.pi, 5):
+        width = r.uniform(0.04, 0.09)
+        height = r.uniform(0.03, 0.07)
+        d = np.angle(np.exp(1j * (ang - centre))) / width       # -1..1 across the plume's foot
+        top = 1 + height * np.sqrt(np.clip(1 - d * d, 0, 1))
+        layer += smoothstep(top, top - height * 0.8, rho) * (np.abs(d) < 1) * (rho > 0.995)
+    layer = blur(layer * (0.4 + wisps), radius * 0.004)
+    add(img, layer * 0.7, (1.0, 0.32, 0.18))
 
 
 def _debris_ring(img, seed, cx, cy, radius):

@@ -158,7 +158,7 @@ PLANETS = {
 # --- stars ----------------------------------------------------------------------
 
 STARS = {
-    "sun": star(5772, 1.0, spots=5, size=(1440, 810), scale=1.45),
+    "sun": star(5772, 1.0, spots=7, size=(1440, 810), scale=1.45, prominences=True, saturation=1.5),
     "betelgeuse": star(3600, 764, oblate=1.04, size=(760, 520)),
     "stephenson": star(3200, 2150, y=0.62),
     "polaris": star(6000, 46, companion=(6900, 1.4, 0.86, 0.22)),

@@ -44,9 +44,10 @@ def surface_colour(kelvin: float) -> np.ndarray:
 
 def draw_star(img: np.ndarray, centre, radius: float, kelvin: float, seed: int,
               cell_scale: float = 14.0, contrast: float = 0.18, halo: float = 1.0,
-              spots: int = 0, oblate: float = 1.0) -> None:
+              spots: int = 0, oblate: float = 1.0, saturation: float = 1.0) -> None:
     h, w = img.shape[:2]
     col = surface_colour(kelvin)
+    col = np.clip(col.mean() + (col - col.mean()) * saturation, 0, 1)
     cx, cy = centre
     # Halo first, so the disc sits on its own light.
     # A big disc needs little halo: spread over the frame it would only grey the sky.
@@ -75,7 +76,9 @@ def draw_star(img: np.ndarray, centre, radius: float, kelvin: float, seed: int,
         c[2] = abs(c[2]) + 0.8
         c /= np.linalg.norm(c)
         d = np.linalg.norm(p - c, axis=1)
-        texture *= 1 - 0.55 * np.exp(-(d / (0.05 + 0.06 * rs.random())) ** 2)
+        size = 0.02 + 0.03 * rs.random()
+        # A dark umbra inside a greyer penumbra.
+        texture *= (1 - 0.7 * np.exp(-(d / (size * 0.5)) ** 4)) * (1 - 0.35 * np.exp(-(d / size) ** 4))
     limb = 1 - 0.62 * (1 - mu) - 0.18 * (1 - mu) ** 2
     core = np.clip(col * 0.85 + 0.15, 0, 1)               # centre whiter, as if overexposed
     rim = col * np.array([1.0, 0.7, 0.5], np.float32)     # limb redder and dimmer

@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config
   libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev libbrotli-dev libgtest-dev
   gstreamer1.0-libav gstreamer1.0-plugins-good gstreamer1.0-plugins-base
-  xvfb xauth x11-utils webkit2gtk-driver dbus-daemon
+  xvfb xauth x11-utils webkit2gtk-driver dbus-daemon fonts-dejavu-core
 )
 
 missing=()
@@ -23,7 +23,7 @@ if ((${#missing[@]})); then
   sudo_cmd=()
   [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 fi
 
 # npm ci starts from the lock file every time; skip it while node_modules matches it.

@@ -5,12 +5,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
+results=build/test-results
+rm -rf "$results" && mkdir -p "$results"
+
 echo "== host units"
-(cd build && ctest --output-on-failure)
+ctest --test-dir build --output-on-failure --output-junit "$PWD/$results/host.xml"
 
 echo "== page units"
 npx tsc --noEmit
-npx vitest run
+npx vitest run --reporter=default --reporter=json --outputFile.json="$results/page.json"
 
 echo "== the real application"
-xvfb-run -a -s "-screen 0 1920x1200x24" npx vitest run --config tests/e2e/vitest.config.ts
+xvfb-run -a -s "-screen 0 1920x1200x24" \
+  npx vitest run --config tests/e2e/vitest.config.ts --reporter=default --reporter=json --outputFile.json="$PWD/$results/e2e.json"
+
+node scripts/test-summary.mjs "$results"

@@ -10,7 +10,7 @@ from typing import Callable, Optional
 import numpy as np
 from PIL import Image
 
-from .canvas import fbm3, grid, smoothstep, resize
+from .canvas import bilinear_wrapped, fbm3, grid, smoothstep, resize
 
 TEXTURES = "/usr/share/stellarium/textures"
 
@@ -31,16 +31,7 @@ def sample_equirect(tex: np.ndarray, p: np.ndarray) -> np.ndarray:
     lat = np.arcsin(np.clip(p[:, 1], -1, 1))
     u = ((lon / (2 * np.pi) + 0.5) % 1.0) * w - 0.5
     v = np.clip((0.5 - lat / np.pi) * h - 0.5, 0, h - 1.001)
-    u0 = np.floor(u).astype(int)
-    v0 = np.floor(v).astype(int)
-    fu = (u - u0)[:, None]
-    fv = (v - v0)[:, None]
-    u0 %= w
-    u1 = (u0 + 1) % w
-    v1 = np.minimum(v0 + 1, h - 1)
-    top = tex[v0, u0] * (1 - fu) + tex[v0, u1] * fu
-    bot = tex[v1, u0] * (1 - fu) + tex[v1, u1] * fu
-    return top * (1 - fv) + bot * fv
+    return bilinear_wrapped(tex, u, v)
 
 
 def mapped(name: str, relief: float = 0.0, gain: float = 1.0) -> Surface:

@@ -132,6 +132,20 @@ def noise2(w: int, h: int, scale: float, seed: int, octaves: int = 5, coarse: in
     return n if coarse == 1 else resize(n, w, h)
 
 
+def bilinear_wrapped(tex: np.ndarray, u: np.ndarray, v: np.ndarray) -> np.ndarray:
+    """Bilinear lookup of an (h, w, 3) map at pixel coordinates, wrapping around
+    horizontally (longitude) and clamped vertically; u and v may have any shape."""
+    h, w = tex.shape[:2]
+    u0, v0 = np.floor(u).astype(int), np.floor(v).astype(int)
+    fu, fv = (u - u0)[..., None], (v - v0)[..., None]
+    u0 %= w
+    u1 = (u0 + 1) % w
+    v1 = np.minimum(v0 + 1, h - 1)
+    top = tex[v0, u0] * (1 - fu) + tex[v0, u1] * fu
+    bottom = tex[v1, u0] * (1 - fu) + tex[v1, u1] * fu
+    return top * (1 - fv) + bottom * fv
+
+
 def resize(layer: np.ndarray, w: int, h: int) -> np.ndarray:
     """Bicubic resize of an (h, w) float layer."""
     im = Image.fromarray(layer.astype(np.float32), "F").resize((w, h), Image.BICUBIC)
@@ -151,31 +165,37 @@ def star_field(w: int, h: int, seed: int, density: float = 0.0009, brightness: f
     tints = np.array([[1.0, 0.82, 0.65], [1.0, 0.95, 0.88], [0.85, 0.9, 1.0], [1.0, 1.0, 1.0]], np.float32)
     tint = tints[r.integers(0, len(tints), n)]
     for x, y, m, t in zip(xs, ys, mags, tint):
-        sigma = SUPERSAMPLE * (0.45 + 1.1 * m ** 3)
-        rad = int(sigma * 3) + 1
-        x0, x1 = max(int(x) - rad, 0), min(int(x) + rad + 1, w)
-        y0, y1 = max(int(y) - rad, 0), min(int(y) + rad + 1, h)
-        if x0 >= x1 or y0 >= y1:
+        cut = gaussian_spot(x, y, SUPERSAMPLE * (0.45 + 1.1 * m ** 3), w, h)
+        if cut is None:
             continue
-        gy, gx = np.mgrid[y0:y1, x0:x1]
-        spot = np.exp(-((gx - x) ** 2 + (gy - y) ** 2) / (2 * sigma * sigma)).astype(np.float32)
-        layer[y0:y1, x0:x1] += spot[..., None] * t * (0.15 + 0.85 * m ** 2) * brightness
+        area, spot = cut
+        layer[area] += spot[..., None] * t * (0.15 + 0.85 * m ** 2) * brightness
     return layer
+
+
+def gaussian_spot(x: float, y: float, sigma: float, w: int, h: int):
+    """A Gaussian spot cut to its 3-sigma neighbourhood inside a (h, w) canvas:
+    the canvas slice it covers and its weights, or None when it falls outside."""
+    rad = int(sigma * 3) + 1
+    x0, x1 = max(int(x) - rad, 0), min(int(x) + rad + 1, w)
+    y0, y1 = max(int(y) - rad, 0), min(int(y) + rad + 1, h)
+    if x0 >= x1 or y0 >= y1:
+        return None
+    gy, gx = np.mgrid[y0:y1, x0:x1]
+    spot = np.exp(-((gx - x) ** 2 + (gy - y) ** 2) / (2 * sigma * sigma)).astype(np.float32)
+    return (slice(y0, y1), slice(x0, x1)), spot
 
 
 def dots(img: np.ndarray, xs, ys, sigma: float, colour, strengths) -> None:
     """Adds small Gaussian spots, each touching only its own neighbourhood."""
     h, w = img.shape[:2]
     colour = np.asarray(colour, np.float32)
-    rad = int(sigma * 3) + 1
     for x, y, a in zip(xs, ys, strengths):
-        x0, x1 = max(int(x) - rad, 0), min(int(x) + rad + 1, w)
-        y0, y1 = max(int(y) - rad, 0), min(int(y) + rad + 1, h)
-        if x0 >= x1 or y0 >= y1:
+        cut = gaussian_spot(x, y, sigma, w, h)
+        if cut is None:
             continue
-        gy, gx = np.mgrid[y0:y1, x0:x1]
-        spot = np.exp(-((gx - x) ** 2 + (gy - y) ** 2) / (2 * sigma * sigma)).astype(np.float32)
-        img[y0:y1, x0:x1] += spot[..., None] * colour * a
+        area, spot = cut
+        img[area] += spot[..., None] * colour * a
 
 
 def space(w: int, h: int, seed: int, stars: float = 1.0, haze=(0.02, 0.025, 0.04)) -> np.ndarray:

@@ -8,7 +8,7 @@ from functools import lru_cache
 import numpy as np
 from PIL import Image
 
-from .canvas import from_pil
+from .canvas import bilinear_wrapped, from_pil
 
 NEBULAE = "/usr/share/stellarium/nebulae/default"
 PANORAMA = "/usr/share/stellarium/textures/milkyway.png"
@@ -77,11 +77,4 @@ def galactic_panorama(width: int, height: int, half_l: float, half_b: float) -> 
     dec = np.degrees(np.arcsin(np.clip(e[..., 2], -1, 1)))
     u = ((_PANORAMA_RA_ZERO - ra / 360) % 1.0) * pw - 0.5
     v = np.clip((90 - dec) / 180 * ph - 0.5, 0, ph - 1.001)
-    u0, v0 = np.floor(u).astype(int), np.floor(v).astype(int)
-    fu, fv = (u - u0)[..., None], (v - v0)[..., None]
-    u0 %= pw
-    u1 = (u0 + 1) % pw
-    v1 = np.minimum(v0 + 1, ph - 1)
-    top = pano[v0, u0] * (1 - fu) + pano[v0, u1] * fu
-    bottom = pano[v1, u0] * (1 - fu) + pano[v1, u1] * fu
-    return top * (1 - fv) + bottom * fv
+    return bilinear_wrapped(pano, u, v)

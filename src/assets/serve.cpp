@@ -37,13 +37,9 @@ std::optional<Found> find_with_fallback(const Store& store, const std::string& n
       "/" + name + "/index.html",
       "/index.html",
   };
-  const std::array<std::string, 3> fallback_notes{
-      "Asset `" + name + "` not found; fallback to " + name + ".html",
-      "Asset `" + name + "` not found; fallback to " + name + "/index.html",
-      "Asset `" + name + "` not found; fallback to index.html",
-  };
   for (std::size_t step = 0; step < chain.size(); ++step) {
-    if (step > 0) notes.push_back(fallback_notes[step - 1]);
+    // Each later step is noted by the key it falls back to, without its leading "/".
+    if (step > 0) notes.push_back("Asset `" + name + "` not found; fallback to " + chain[step].substr(1));
     if (auto body = store.lookup(chain[step])) return Found{chain[step], std::move(*body)};
   }
   return std::nullopt;

@@ -20,7 +20,6 @@ class Store {
   /** The decompressed bytes stored under `key`, or nothing for an unknown key. */
   std::optional<std::string> lookup(std::string_view key) const;
 
-  bool contains(std::string_view key) const { return index_.contains(key); }
   std::size_t key_count() const { return index_.size(); }
 
   /** The compressed bytes under `key` (empty for an unknown key); for benchmarks and tests. */

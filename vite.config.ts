@@ -31,6 +31,9 @@ export default defineConfig({
     emptyOutDir: true,
     assetsDir: 'assets',
     modulePreload: false,
+    // One style sheet, linked by the document itself, although the console's script
+    // is loaded on its own after the first frame (main.tsx).
+    cssCodeSplit: false,
     rollupOptions: {
       output: {
         entryFileNames: 'assets/index-[hash].js',

@@ -20,7 +20,7 @@ export const PAGE_LAYERS = {
   views: ['model', 'catalog'],
   bridge: [],
   shell: ['views', 'model', 'catalog', 'bridge'],
-  // page/ itself: main.tsx mounts the shell, images.test.ts checks the pictures against the catalogue.
+  // page/ itself: start.tsx mounts the shell (main.tsx loads it after the first frame), images.test.ts checks the pictures against the catalogue.
   '': ['shell', 'catalog'],
 };
 

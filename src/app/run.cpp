@@ -86,6 +86,10 @@ void add_core_families(bridge::Dispatcher& commands, const AppContext& context, 
 Result<void> run_application(const AppContext& context, bridge::Dispatcher& commands,
                              opener::WorkerPool& desktop_work) {
   WebKitWebContext* web_context = webkit_web_context_get_default();
+  // Every page resource comes from the store in this process, decoded on request:
+  // keeping copies in the engine's memory cache (and the decoded pictures of views
+  // no longer shown) costs memory and saves next to nothing.
+  webkit_web_context_set_cache_model(web_context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   assets::attach_app_scheme(web_context, context.store);
   const GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
   automation::inject_test_settings(content.get());

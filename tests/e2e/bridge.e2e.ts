@@ -140,15 +140,19 @@ describe('the command bridge and the link opener', () => {
       const main = (document.querySelector('script[type=module]') as HTMLScriptElement).src;
       // Built at run time so that the test runner's module transform leaves this import alone.
       const load = new Function('path', 'return import(path)') as (path: string) => Promise<Partial<Chunk>>;
-      fetch(main)
-        .then((response) => response.text())
-        .then(async (text) => {
-          for (const [, name] of text.matchAll(/import\(\s*[`'"]\.\/(index-[\w-]+\.js)[`'"]\s*\)/g)) {
-            const chunk = await load(`/assets/${name}`);
-            if (chunk.openUrl && chunk.openPath) return chunk as Chunk;
-          }
-          throw new Error('the main script loads no opener chunk');
-        })
+      // Chunks load further chunks: the main script the console's, the console's the opener.
+      const findOpener = async (script: string): Promise<Chunk | undefined> => {
+        const text = await (await fetch(script)).text();
+        for (const [, name] of text.matchAll(/import\(\s*[`'"]\.\/(index-[\w-]+\.js)[`'"]\s*\)/g)) {
+          const chunk = await load(`/assets/${name}`);
+          if (chunk.openUrl && chunk.openPath) return chunk as Chunk;
+          const deeper = await findOpener(`/assets/${name}`);
+          if (deeper) return deeper;
+        }
+        return undefined;
+      };
+      findOpener(main)
+        .then((chunk) => chunk ?? Promise.reject(new Error('the main script loads no opener chunk')))
         .then(async (chunk) => {
           const opened = await chunk.openUrl(address);
           const path = await chunk.openPath('/etc/hostname').then(

@@ -3,7 +3,7 @@ import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
 import { startNewsServices, type NewsServices } from './fixtures/news-services';
-import { newHome, screenshot, startApp, waitInPage, type App, type Browser } from './harness';
+import { newHome, screenshot, startApp, threadNames, waitFor, waitInPage, webProcessIds, type App, type Browser } from './harness';
 import {
   clickNavItem,
   clickSideLink,
@@ -15,6 +15,9 @@ import {
   search,
   storedLists,
 } from './console-page';
+
+/** Threads GStreamer names after the elements of a playing MP4 pipeline. */
+const MEDIA_THREAD = /^(qtdemux|typefind|multiqueue|webkitwebsrc|vqueue|queue)/;
 
 const bootShown = () => !!document.querySelector('.boot-screen');
 const consoleShown = () => !!document.querySelector('.shell');
@@ -76,6 +79,51 @@ describe('the boot phase', () => {
       await browser.pause(Math.max(0, 7000 - (Date.now() - started)));
       expect(await crumb(browser)).toEqual(['CATALOG', 'MOONS']);
       expect(await browser.execute(bootShown)).toBe(false);
+    } finally {
+      await app.close();
+    }
+  });
+
+  it('shows the title card until the video has frames, and leaves no player or object URL behind', async () => {
+    const app = await startApp();
+    try {
+      const { browser } = app;
+      await waitInPage(browser, 'the boot screen', bootShown);
+      await screenshot(browser, 'boot-title-card');
+      // Behind the video stands the picture index.html asked for before the script ran, and it decodes.
+      const card = await browser.executeAsync((done: (card: unknown) => void) => {
+        const background = getComputedStyle(document.querySelector('.boot-screen')!).backgroundImage;
+        const address = /url\("?([^")]+)"?\)/.exec(background)?.[1] ?? '';
+        const preloaded = document.querySelector<HTMLLinkElement>('link[rel="preload"][as="image"]')?.href;
+        const picture = new Image();
+        picture.src = address;
+        picture.decode().then(
+          () => done({ same: address === preloaded, size: [picture.naturalWidth, picture.naturalHeight] }),
+          () => done({ same: address === preloaded, size: 'undecodable' }),
+        );
+      });
+      expect(card).toEqual({ same: true, size: [1420, 1080] });
+
+      const address = await waitInPage(browser, 'the video source', () => document.querySelector<HTMLSourceElement>('.boot-screen video source')?.src);
+      expect(address).toMatch(/^blob:/);
+      // The player's pipeline shows as streaming threads of the web process: there
+      // while the video plays, gone once the boot phase has ended.
+      const [webProcess] = webProcessIds(app.home);
+      const mediaThreads = () => threadNames(webProcess).filter((name) => MEDIA_THREAD.test(name));
+      await waitFor('the player to stream', () => (mediaThreads().length > 0 ? true : undefined));
+      await waitInPage(browser, 'the video to play', () => document.querySelector('video')!.currentTime > 0.6);
+      await browser.$('.boot-screen').click();
+      await waitInPage(browser, 'the console', consoleShown);
+      await waitFor('the player to be released', () => (mediaThreads().length === 0 ? true : undefined), 10_000).catch(() => {
+        throw new Error(`the web process still streams media: ${mediaThreads().join(', ')}`);
+      });
+      const left = await browser.executeAsync((url: string, done: (left: unknown) => void) => {
+        fetch(url).then(
+          () => done({ videos: document.querySelectorAll('video').length, objectUrl: 'still readable' }),
+          () => done({ videos: document.querySelectorAll('video').length, objectUrl: 'revoked' }),
+        );
+      }, address);
+      expect(left).toEqual({ videos: 0, objectUrl: 'revoked' });
     } finally {
       await app.close();
     }

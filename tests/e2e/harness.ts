@@ -1,5 +1,5 @@
 import { spawn, type ChildProcess } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -9,6 +9,29 @@ export const repoRoot = resolve(__dirname, '../..');
 export const automationBinary = resolve(repoRoot, process.env.ASTROLUME_BUILD_DIR ?? 'build', 'astrolume-automation');
 export const releaseBinary = resolve(repoRoot, process.env.ASTROLUME_BUILD_DIR ?? 'build', 'astrolume');
 const exitRecorder = resolve(__dirname, 'fixtures/record-exit.sh');
+
+/** The web processes the engine started for the program running with this HOME. */
+export function webProcessIds(home: string): number[] {
+  const found: number[] = [];
+  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      if (readFileSync(`/proc/${pid}/comm`, 'utf8').trim() !== 'WebKitWebProces') continue;
+      if (readFileSync(`/proc/${pid}/environ`, 'utf8').split('\0').includes(`HOME=${home}`)) found.push(Number(pid));
+    } catch {
+      // The process ended between listing and reading.
+    }
+  }
+  return found;
+}
+
+/** The names of the threads of one process. */
+export function threadNames(pid: number): string[] {
+  try {
+    return readdirSync(`/proc/${pid}/task`).map((task) => readFileSync(`/proc/${pid}/task/${task}/comm`, 'utf8').trim());
+  } catch {
+    return [];
+  }
+}
 
 export type Browser = WebdriverIO.Browser;
 
@@ -96,6 +119,10 @@ export async function startApp(options: AppOptions = {}): Promise<App> {
       'webkitgtk:browserOptions': { binary: exitRecorder, args: [] },
     },
   });
+
+  // The console's script runs once the title card has been painted, after the
+  // document has loaded; it names the document when it starts.
+  await waitInPage(browser, 'the console script', () => document.title === 'Astrolume');
 
   let closed: Promise<number | undefined> | undefined;
   return {

@@ -1,6 +1,6 @@
-import { readdirSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { startApp, waitInPage, type App, type Browser } from './harness';
+import { startApp, waitInPage, webProcessIds, type App, type Browser } from './harness';
 import { clickSideLink, enterConsole, rowTitles } from './console-page';
 
 /**
@@ -62,22 +62,16 @@ class ListModel {
 
 /** Proportional set size, in kB, of the web processes started for this program's HOME. */
 function webProcessPss(home: string): number {
+  const pids = webProcessIds(home);
+  if (pids.length === 0) throw new Error(`no web process found for HOME=${home}`);
   let total = 0;
-  let found = 0;
-  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+  for (const pid of pids) {
     try {
-      if (readFileSync(`/proc/${pid}/comm`, 'utf8').trim() !== 'WebKitWebProces') continue;
-      if (!readFileSync(`/proc/${pid}/environ`, 'utf8').split('\0').includes(`HOME=${home}`)) continue;
-      const pss = /^Pss:\s+(\d+) kB$/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
-      if (pss) {
-        total += Number(pss[1]);
-        found++;
-      }
+      total += Number(/^Pss:\s+(\d+) kB$/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))?.[1] ?? 0);
     } catch {
       // The process ended between listing and reading.
     }
   }
-  if (found === 0) throw new Error(`no web process found for HOME=${home}`);
   return total;
 }
 

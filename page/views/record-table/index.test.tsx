@@ -17,7 +17,7 @@ describe('record table', () => {
   it('renders a snapshot from its own fields, with the placeholder and the raw section id where needed', () => {
     const html = table([{ id: 'gone', name: 'Gone', category: 'quasarz' }]);
     expect(html).toContain('<div class="desig">ALX-····</div>');
-    expect(html).toContain('<img class="thumb" loading="lazy" src="/images/gone.jpg" alt/>');
+    expect(html).toContain('<img class="thumb" loading="lazy" decoding="async" src="/images/gone.jpg" alt/>');
     expect(html).toContain('<div class="nm">Gone<small></small></div>');
     expect(html).toContain('<div class="cls">quasarz</div>');
   });

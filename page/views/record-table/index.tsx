@@ -61,10 +61,12 @@ const RecordRow = pure(function RecordRow({ item, saved, actions }: RecordRowPro
       <div class="desig">{item.desig || DESIG_PLACEHOLDER}</div>
       {/* Lazy, and named before the source so the engine sees it first: starting
           hundreds of picture loads at once held a long search up for a few hundred
-          milliseconds; rows further down ask for theirs as they scroll into view. */}
+          milliseconds; rows further down ask for theirs as they scroll into view.
+          Decoded off the page's thread, so a table's pictures never hold a click up. */}
       <img
         class="thumb"
         loading="lazy"
+        decoding="async"
         src={imagePath(item.id)}
         alt=""
         onError={hideBrokenPicture}

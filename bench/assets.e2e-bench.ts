@@ -24,24 +24,30 @@ it('weighs the page script and times its parse and run', async () => {
   const packed = brotliCompressSync(raw, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } });
   console.log(`executable ${(statSync(releaseBinary).size / 1048576).toFixed(1)} MiB; page script ${(raw.length / 1024).toFixed(0)} KiB raw, ${(packed.length / 1024).toFixed(0)} KiB Brotli`);
 
-  // From the script's arrival to DOMContentLoaded, which waits for a module script
-  // to have run: its parse, its top level and the console's first render.
+  // From the arrival of the console's script (loaded after the first frame) to the
+  // mark it sets after its first render: its parse, its top level and that render.
   const times: number[] = [];
   for (let start = 0; start < STARTS; start += 1) {
     const app = await startApp();
     try {
       times.push(
-        await waitInPage(app.browser, 'the document to be loaded', () => {
-          const navigation = performance.getEntriesByType('navigation')[0] as PerformanceNavigationTiming | undefined;
-          const script = performance.getEntriesByType('resource').find((entry) => /\/assets\/index-.*\.js$/.test(entry.name)) as PerformanceResourceTiming | undefined;
-          if (!navigation || !script || !navigation.domContentLoadedEventStart) return undefined;
-          return navigation.domContentLoadedEventStart - Math.max(script.responseEnd, navigation.domInteractive);
+        await waitInPage(app.browser, 'the console to be rendered', () => {
+          const rendered = performance.getEntriesByName('astrolume:console-rendered')[0];
+          // The console's script: the last script to arrive before that mark, other than the document's own.
+          const entry = document.querySelector<HTMLScriptElement>('script[type=module]')!.src;
+          const chunk = performance
+            .getEntriesByType('resource')
+            .filter((timing): timing is PerformanceResourceTiming => /\/assets\/index-.*\.js$/.test(timing.name) && timing.name !== entry)
+            .filter((timing) => rendered && timing.responseEnd <= rendered.startTime)
+            .sort((a, b) => b.responseEnd - a.responseEnd)[0];
+          if (!rendered || !chunk) return undefined;
+          return rendered.startTime - chunk.responseEnd;
         }),
       );
     } finally {
       await app.close();
     }
   }
-  console.log(`parse and run of the page script: median ${median(times).toFixed(0)} ms (${times.map((t) => t.toFixed(0)).join(', ')})`);
+  console.log(`parse, run and first render of the console's script: median ${median(times).toFixed(0)} ms (${times.map((t) => t.toFixed(0)).join(', ')})`);
   expect(times).toHaveLength(STARTS);
 });

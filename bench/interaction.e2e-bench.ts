@@ -1,7 +1,7 @@
 // A user's walk through the whole console in the real engine: every section from
 // the sidebar, every one of its records opened from the section's tables and left
 // with the back button, then first letters and narrowing letters in the search
-// field, then saving and unsaving rows of the 208-row Spacecrafts table.
+// field, then saving and unsaving rows of the 208-row Moons table.
 //
 // Each step is timed from the click or key event (seen in the page, capture phase)
 // to the new view in the document with its style and layout computed. A timer
@@ -180,8 +180,8 @@ it('walks the whole console', async () => {
       await browser.keys('Backspace');
     }
 
-    const spacecrafts = (await browser.$$('.nav-item'))[sections.indexOf('Spacecrafts') + 1];
-    await spacecrafts.click();
+    const moons = (await browser.$$('.nav-item'))[sections.indexOf('Moons') + 1];
+    await moons.click();
     for (const on of [true, false]) {
       for (const index of SAVE_ROWS) {
         const target = await row(browser, index);

@@ -51,6 +51,17 @@ export function labelStrips(browser: Browser): Promise<string[]> {
 }
 
 /** The masthead paragraph of the content area. */
+/** The designations in the first `count` record tables of the content, table by table. */
+export function tableDesignations(browser: Browser, count: number): Promise<(string | null)[][]> {
+  return browser.execute(
+    (count: number) =>
+      [...document.querySelectorAll('.content .tbl')].slice(0, count).map((table) =>
+        [...table.querySelectorAll('.trow:not(.head) .desig')].map((cell) => cell.textContent),
+      ),
+    count,
+  );
+}
+
 export function mastheadLine(browser: Browser): Promise<string> {
   return browser.execute(() => document.querySelector('.content .masthead p')?.textContent ?? '');
 }

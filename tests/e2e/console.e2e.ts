@@ -14,6 +14,7 @@ import {
   rowTitles,
   search,
   storedLists,
+  tableDesignations,
 } from './console-page';
 
 /** Threads GStreamer names after the elements of a playing MP4 pipeline. */
@@ -334,11 +335,7 @@ describe('the lists across restarts', () => {
       expect(await labelStrips(app.browser)).toEqual(
         expect.arrayContaining(['Saved Records: 2', 'Recently Viewed: 2']),
       );
-      const tables = await app.browser.execute(() =>
-        [...document.querySelectorAll('.content .tbl')].slice(0, 2).map((table) =>
-          [...table.querySelectorAll('.trow:not(.head) .desig')].map((cell) => cell.textContent),
-        ),
-      );
+      const tables = await tableDesignations(app.browser, 2);
       expect(tables).toEqual([
         ['ALX-0005', 'ALX-0001'],
         ['ALX-0004', 'ALX-0003'],
@@ -406,11 +403,7 @@ describe('the lists written by builds before the application id', () => {
       expect(await labelStrips(app.browser)).toEqual(
         expect.arrayContaining(['Saved Records: 2', 'Recently Viewed: 2']),
       );
-      const tables = await app.browser.execute(() =>
-        [...document.querySelectorAll('.content .tbl')].slice(0, 2).map((table) =>
-          [...table.querySelectorAll('.trow:not(.head) .desig')].map((cell) => cell.textContent),
-        ),
-      );
+      const tables = await tableDesignations(app.browser, 2);
       expect(tables).toEqual([
         ['ALX-0091', 'ALX-0130'],
         ['ALX-0093', 'ALX-0129'],

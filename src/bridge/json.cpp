@@ -99,10 +99,12 @@ NodePtr node_of(const Value& value) {
   return NodePtr(json_node_init_null(json_node_alloc()));
 }
 
-// JSON-GLib 1.6 marks a fraction by appending ".0" to a number written without a point,
-// even after an exponent: -2e-8 goes out as "-2e-08.0", which is not JSON. Outside
-// strings, a point straight after an exponent's digits can only be that mark; drop it.
-std::string without_point_after_exponent(std::string_view text) {
+// JSON-GLib 1.6 writes two things that are not JSON. It marks a fraction by appending
+// ".0" to a number written without a point, even after an exponent: -2e-8 goes out as
+// "-2e-08.0"; outside strings, a point straight after an exponent's digits can only be
+// that mark, so it is dropped. And it leaves some control characters (U+001F) raw
+// inside strings, where JSON wants them escaped; they are written as \u00XX.
+std::string as_strict_json(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   bool in_string = false;
@@ -117,6 +119,12 @@ std::string without_point_after_exponent(std::string_view text) {
         escaped = true;
       } else if (c == '"') {
         in_string = false;
+      } else if (static_cast<unsigned char>(c) < 0x20) {
+        static constexpr char hex[] = "0123456789abcdef";
+        out += "\\u00";
+        out += hex[(c >> 4) & 0xF];
+        out += hex[c & 0xF];
+        continue;
       }
     } else if (c == '"') {
       in_string = true;
@@ -161,7 +169,7 @@ Result<Value> parse(std::string_view text) {
 std::string serialize(const Value& value) {
   const NodePtr root = node_of(value);
   const GCharPtr text(json_to_string(root.get(), FALSE));
-  return without_point_after_exponent(text.get());
+  return as_strict_json(text.get());
 }
 
 }  // namespace astrolume::json

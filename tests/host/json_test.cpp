@@ -104,6 +104,15 @@ TEST(JsonTest, ReadsLoneSurrogatesAsReplacementCharacters) {
   for (const auto& [text, read] : cases) EXPECT_EQ(parse(text), Result<Value>(Value(read))) << text;
 }
 
+TEST(JsonTest, WritesEveryControlCharacterInAStringEscaped) {
+  for (char c = 1; c < 0x20; ++c) {
+    const std::string text = std::string("a") + c;
+    const std::string written = serialize(Value(text));
+    for (const char w : written) EXPECT_GE(static_cast<unsigned char>(w), 0x20) << int(c) << ": " << written;
+    EXPECT_EQ(parse(written), Result<Value>(Value(text))) << int(c) << ": " << written;
+  }
+}
+
 TEST(JsonTest, WritesFractionsInExponentFormAsJsonThatReadsBack) {
   const struct {
     double number;

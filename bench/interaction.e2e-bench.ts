@@ -114,6 +114,19 @@ async function row(browser: Browser, index: number) {
   return browser.$('[data-walk]');
 }
 
+/**
+ * Scrolls `element` to the middle of the main column, as a user scrolls to what
+ * they are about to click, and clicks it. The main column keeps its offset when
+ * one view replaces another, so a record opened far down a long section shows its
+ * back button above the view; WebDriver would scroll it only to the top edge,
+ * under the sticky top line, and retry the intercepted click seconds later.
+ */
+async function clickInView(browser: Browser, found: PromiseLike<WebdriverIO.Element> | WebdriverIO.Element) {
+  const element = await found;
+  await browser.execute((target) => (target as unknown as HTMLElement).scrollIntoView({ block: 'center' }), element);
+  return element.click();
+}
+
 function percentile(values: number[], p: number): number {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
@@ -156,10 +169,10 @@ it('walks the whole console', async () => {
       for (let i = 0; i < wanted; i += 1) {
         const target = await row(browser, i);
         const desig = String(await target.$('.desig').getProperty('textContent'));
-        await measure('record', desig, 'click', ['crumb', 'RECORD', desig, '.content .back'], () => target.click());
+        await measure('record', desig, 'click', ['crumb', 'RECORD', desig, '.content .back'], () => clickInView(browser, target));
         opened += 1;
         if (opened % 50 === 0) console.log(`${opened} records opened`);
-        await measure('back', `${section} after ${desig}`, 'click', crumb, () => browser.$('.content .back').click());
+        await measure('back', `${section} after ${desig}`, 'click', crumb, () => clickInView(browser, browser.$('.content .back')));
       }
     }
 
@@ -185,7 +198,7 @@ it('walks the whole console', async () => {
     for (const on of [true, false]) {
       for (const index of SAVE_ROWS) {
         const target = await row(browser, index);
-        await measure('save', `row ${index}`, 'click', ['saved', index, on], () => target.$('.mini-fav').click());
+        await measure('save', `row ${index}`, 'click', ['saved', index, on], () => clickInView(browser, target.$('.mini-fav')));
       }
     }
 

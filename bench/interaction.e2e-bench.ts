@@ -35,15 +35,30 @@ interface Step {
  */
 function installWalker(browser: Browser) {
   return browser.execute(() => {
-    const w = ((window as any).__walk = { maxGap: 0, gapsOver250: 0, gapsOver100: 0, ticks: 0, result: undefined as unknown });
+    const w = ((window as any).__walk = {
+      maxGap: 0,
+      gapsOver250: 0,
+      gapsOver100: 0,
+      ticks: 0,
+      result: undefined as unknown,
+      step: 'entering the console',
+      longHolds: [] as string[],
+      over100Steps: [] as string[],
+    });
     let last = performance.now();
     const tick = () => {
       const now = performance.now();
       const gap = now - last;
       w.ticks += 1;
       if (gap > w.maxGap) w.maxGap = gap;
-      if (gap > 250) w.gapsOver250 += 1;
-      if (gap > 100) w.gapsOver100 += 1;
+      if (gap > 250) {
+        w.gapsOver250 += 1;
+        w.longHolds.push(`${gap.toFixed(0)} ms at ${w.step}`);
+      }
+      if (gap > 100) {
+        w.gapsOver100 += 1;
+        w.over100Steps.push(w.step);
+      }
       last = now;
       setTimeout(tick, 10);
     };
@@ -57,11 +72,12 @@ function installWalker(browser: Browser) {
  * style and layout of the new content. Conditions: ['crumb', first, second,
  * selector?] and ['saved', rowIndex, on].
  */
-function arm(browser: Browser, event: string, condition: (string | number | boolean)[]) {
+function arm(browser: Browser, step: string, event: string, condition: (string | number | boolean)[]) {
   return browser.execute(
-    (eventName: string, cond: (string | number | boolean)[]) => {
+    (stepName: string, eventName: string, cond: (string | number | boolean)[]) => {
       const w = (window as any).__walk;
       w.result = undefined;
+      w.step = stepName;
       let start: number | undefined;
       const holds = () => {
         if (cond[0] === 'crumb') {
@@ -83,6 +99,7 @@ function arm(browser: Browser, event: string, condition: (string | number | bool
       observer.observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true });
       window.addEventListener(eventName, () => (start ??= performance.now()), { capture: true, once: true });
     },
+    step,
     event,
     condition,
   );
@@ -116,15 +133,26 @@ async function row(browser: Browser, index: number) {
 
 /**
  * Scrolls `element` to the middle of the main column, as a user scrolls to what
- * they are about to click, and clicks it. The main column keeps its offset when
- * one view replaces another, so a record opened far down a long section shows its
- * back button above the view; WebDriver would scroll it only to the top edge,
- * under the sticky top line, and retry the intercepted click seconds later.
+ * they are about to click, and lets a frame draw it; the page's thread held by the
+ * scroll counts as "scroll". The main column keeps its offset when one view replaces
+ * another, so a record opened far down a long section shows its back button above
+ * the view; WebDriver would scroll it only to the top edge, under the sticky top
+ * line, and retry the intercepted click seconds later. Rows far down a long table
+ * are drawn only once near the window.
  */
-async function clickInView(browser: Browser, found: PromiseLike<WebdriverIO.Element> | WebdriverIO.Element) {
+async function inView(browser: Browser, found: PromiseLike<WebdriverIO.Element> | WebdriverIO.Element) {
   const element = await found;
-  await browser.execute((target) => (target as unknown as HTMLElement).scrollIntoView({ block: 'center' }), element);
-  return element.click();
+  await browser.executeAsync((target, done) => {
+    (window as any).__walk.step = 'scroll';
+    (target as unknown as HTMLElement).scrollIntoView({ block: 'center' });
+    let drawn = false;
+    const finish = () => {
+      if (!drawn) (drawn = true), done(undefined);
+    };
+    requestAnimationFrame(() => setTimeout(finish, 0));
+    setTimeout(finish, 100);
+  }, element);
+  return element;
 }
 
 function percentile(values: number[], p: number): number {
@@ -142,7 +170,7 @@ it('walks the whole console', async () => {
 
   async function measure(kind: Kind, what: string, event: string, condition: (string | number | boolean)[], act: () => Promise<unknown>) {
     if (process.env.WALK_TRACE) console.log(`step ${kind} ${what}`);
-    await arm(browser, event, condition);
+    await arm(browser, `${kind} ${what}`, event, condition);
     await act();
     const ms = await outcome(browser);
     if (ms === undefined) {
@@ -167,12 +195,13 @@ it('walks the whole console', async () => {
       const wanted = Math.min(Number(count), RECORDS_PER_SECTION);
       expected += wanted;
       for (let i = 0; i < wanted; i += 1) {
-        const target = await row(browser, i);
+        const target = await inView(browser, row(browser, i));
         const desig = String(await target.$('.desig').getProperty('textContent'));
-        await measure('record', desig, 'click', ['crumb', 'RECORD', desig, '.content .back'], () => clickInView(browser, target));
+        await measure('record', desig, 'click', ['crumb', 'RECORD', desig, '.content .back'], () => target.click());
         opened += 1;
         if (opened % 50 === 0) console.log(`${opened} records opened`);
-        await measure('back', `${section} after ${desig}`, 'click', crumb, () => clickInView(browser, browser.$('.content .back')));
+        const back = await inView(browser, browser.$('.content .back'));
+        await measure('back', `${section} after ${desig}`, 'click', crumb, () => back.click());
       }
     }
 
@@ -197,14 +226,14 @@ it('walks the whole console', async () => {
     await moons.click();
     for (const on of [true, false]) {
       for (const index of SAVE_ROWS) {
-        const target = await row(browser, index);
-        await measure('save', `row ${index}`, 'click', ['saved', index, on], () => clickInView(browser, target.$('.mini-fav')));
+        const star = await inView(browser, (await row(browser, index)).$('.mini-fav'));
+        await measure('save', `row ${index}`, 'click', ['saved', index, on], () => star.click());
       }
     }
 
     const frames = await browser.execute(() => {
       const w = (window as any).__walk;
-      return { maxGap: w.maxGap, over250: w.gapsOver250, over100: w.gapsOver100, frames: w.ticks };
+      return { maxGap: w.maxGap, over250: w.gapsOver250, over100: w.gapsOver100, frames: w.ticks, longHolds: w.longHolds as string[], over100Steps: w.over100Steps as string[] };
     });
     console.log(`records opened: ${opened}`);
     console.log('| step | n | p50 ms | p95 ms | max ms |\n|---|---|---|---|---|');
@@ -215,6 +244,13 @@ it('walks the whole console', async () => {
       console.log(`| ${kind} | ${times.length} | ${percentile(times, 50).toFixed(0)} | ${percentile(times, 95).toFixed(0)} | ${Math.max(...times).toFixed(0)} (${slowest.what}) |`);
     }
     console.log(`longest hold of the page's thread ${frames.maxGap.toFixed(0)} ms; over 100 ms: ${frames.over100}, over 250 ms: ${frames.over250}, of ${frames.frames} ticks`);
+    const holdsByKind = new Map<string, number>();
+    for (const step of frames.over100Steps) {
+      const kind = (['section', 'record', 'back', 'first letter', 'narrowing letter', 'save', 'scroll'] as string[]).find((k) => step.startsWith(k)) ?? step;
+      holdsByKind.set(kind, (holdsByKind.get(kind) ?? 0) + 1);
+    }
+    console.log(`holds over 100 ms by the step last armed: ${[...holdsByKind].map(([kind, n]) => `${kind} ${n}`).join(', ')}`);
+    if (frames.longHolds.length) console.log(`holds over 250 ms (during the step last armed): ${frames.longHolds.join('; ')}`);
     console.log(`stalls (> ${STALL_MS / 1000} s): ${stalls.length ? stalls.join('; ') : 'none'}`);
     expect(opened).toBe(expected);
   } finally {

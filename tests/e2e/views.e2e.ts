@@ -88,6 +88,25 @@ describe('the content views', () => {
     if (section === 'Galaxies') await viewScreenshot(browser, 'view-section');
   });
 
+  it('keep a long table at its full height and draw its last row, openable, once scrolled to', async () => {
+    await clickNavItem(browser, 'Moons');
+    await waitInPage(browser, 'all 208 rows', () => document.querySelectorAll('.content .trow:not(.head)').length === 208 || undefined);
+    // A top border, the header row and 208 rows of 60 px: rows far below the window
+    // are not drawn, yet each keeps its place in the column and the scroll bar.
+    expect(await browser.execute(() => document.querySelector('.content .tbl')!.getBoundingClientRect().height)).toBe(1 + 33 + 208 * 60);
+    const last = await browser.$('.content .trow:last-child');
+    await browser.execute((row) => (row as unknown as HTMLElement).scrollIntoView({ block: 'center' }), last);
+    await waitInPage(browser, 'the last row\'s thumbnail', () => {
+      const thumb = document.querySelector<HTMLImageElement>('.content .trow:last-child .thumb')!;
+      return (thumb.complete && thumb.naturalWidth > 0) || undefined;
+    });
+    await browser.pause(800); // the thumbnails fade in
+    await screenshot(browser, 'view-section-last-row');
+    const name = String(await last.$('.desig').getProperty('textContent'));
+    await last.click();
+    expect(await crumb(browser)).toEqual(['RECORD', name]);
+  });
+
   it('show every block of a record page, with "—" for an unlabelled fact', async () => {
     await search(browser, 'proxima'); // the exoplanet comes first, the star second
     await browser.$$('.content .trow:not(.head)')[1].click();

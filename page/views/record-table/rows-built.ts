@@ -2,8 +2,12 @@ import { useEffect, useState } from 'preact/hooks';
 
 /** More rows than the tallest window shows at once. */
 export const FIRST_ROWS = 32;
-/** Rows added per later task: small enough that a keystroke is never held up long. */
-export const ROWS_PER_TASK = 100;
+/**
+ * Rows added per later task. Each batch's first style and layout waits for the next
+ * frame or the next keystroke, whichever comes first: a hundred rows took 40 to 60
+ * ms of it on a slow machine and held the next letter up; twenty-five keep it near 10.
+ */
+export const ROWS_PER_TASK = 25;
 
 /**
  * How many of a table's `total` rows to build in this render. A new table builds

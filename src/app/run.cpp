@@ -84,9 +84,10 @@ void add_core_families(bridge::Dispatcher& commands, const AppContext& context, 
 
 /**
  * The engine's context, with a memory budget for its web process. Left to itself the
- * engine weighs its use against the whole machine's memory and kept growing as the long
- * tables were browsed. Past a third of the budget it releases memory it can do without,
- * past half also memory it will have to rebuild; it never ends the process for using more.
+ * engine measures against the whole machine's memory, so after browsing the long tables
+ * it held three to four times what it needs. Past a third of the budget it drops caches
+ * it can rebuild, past half it also collects garbage and frees what it can; it never ends
+ * the process for using more.
  */
 GObjectPtr<WebKitWebContext> new_web_context() {
   constexpr guint kWebProcessBudgetMb = 600;

@@ -82,29 +82,10 @@ void add_core_families(bridge::Dispatcher& commands, const AppContext& context, 
   commands.add_plugin(bridge::webview_plugin(main.web_view, label));
 }
 
-/**
- * The engine's context, with a memory budget for its web process. Left to itself the
- * engine measures against the whole machine's memory, so after browsing the long tables
- * it held three to four times what it needs. Past a third of the budget it drops caches
- * it can rebuild, past half it also collects garbage and frees what it can; it never ends
- * the process for using more.
- */
-GObjectPtr<WebKitWebContext> new_web_context() {
-  constexpr guint kWebProcessBudgetMb = 600;
-  constexpr gdouble kPollSeconds = 5;
-  const Owned<WebKitMemoryPressureSettings, webkit_memory_pressure_settings_free> pressure(
-      webkit_memory_pressure_settings_new());
-  webkit_memory_pressure_settings_set_memory_limit(pressure.get(), kWebProcessBudgetMb);
-  webkit_memory_pressure_settings_set_poll_interval(pressure.get(), kPollSeconds);
-  return GObjectPtr<WebKitWebContext>(WEBKIT_WEB_CONTEXT(
-      g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "memory-pressure-settings", pressure.get(), nullptr)));
-}
-
 /** Creates the window and web view, serves the page and runs the event loop until the window closes. */
 Result<void> run_application(const AppContext& context, bridge::Dispatcher& commands,
                              opener::WorkerPool& desktop_work) {
-  const GObjectPtr<WebKitWebContext> owned_context = new_web_context();
-  WebKitWebContext* web_context = owned_context.get();
+  WebKitWebContext* web_context = webkit_web_context_get_default();
   // Every page resource comes from the store in this process, decoded on request:
   // keeping copies in the engine's memory cache (and the decoded pictures of views
   // no longer shown) costs memory and saves next to nothing.

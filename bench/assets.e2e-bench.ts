@@ -24,8 +24,10 @@ it('weighs the page script and times its parse and run', async () => {
   const packed = brotliCompressSync(raw, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } });
   console.log(`executable ${(statSync(releaseBinary).size / 1048576).toFixed(1)} MiB; page script ${(raw.length / 1024).toFixed(0)} KiB raw, ${(packed.length / 1024).toFixed(0)} KiB Brotli`);
 
-  // From the arrival of the console's script (loaded after the first frame) to the
-  // mark it sets after its first render: its parse, its top level and that render.
+  // From the end of the document's load event to the mark the console sets after its
+  // first render: the two frames the entry waits, the console's script read from the
+  // store, its parse, its top level and that render. The engine keeps no resource
+  // timing for the application's own scheme, so the script's arrival is not seen.
   const times: number[] = [];
   for (let start = 0; start < STARTS; start += 1) {
     const app = await startApp();
@@ -33,21 +35,15 @@ it('weighs the page script and times its parse and run', async () => {
       times.push(
         await waitInPage(app.browser, 'the console to be rendered', () => {
           const rendered = performance.getEntriesByName('astrolume:console-rendered')[0];
-          // The console's script: the last script to arrive before that mark, other than the document's own.
-          const entry = document.querySelector<HTMLScriptElement>('script[type=module]')!.src;
-          const chunk = performance
-            .getEntriesByType('resource')
-            .filter((timing): timing is PerformanceResourceTiming => /\/assets\/index-.*\.js$/.test(timing.name) && timing.name !== entry)
-            .filter((timing) => rendered && timing.responseEnd <= rendered.startTime)
-            .sort((a, b) => b.responseEnd - a.responseEnd)[0];
-          if (!rendered || !chunk) return undefined;
-          return rendered.startTime - chunk.responseEnd;
+          const load = performance.getEntriesByType('navigation')[0] as PerformanceNavigationTiming | undefined;
+          if (!rendered || !load?.loadEventEnd) return undefined;
+          return rendered.startTime - load.loadEventEnd;
         }),
       );
     } finally {
       await app.close();
     }
   }
-  console.log(`parse, run and first render of the console's script: median ${median(times).toFixed(0)} ms (${times.map((t) => t.toFixed(0)).join(', ')})`);
+  console.log(`document loaded → console's first render (fetch, parse, run, render): median ${median(times).toFixed(0)} ms (${times.map((t) => t.toFixed(0)).join(', ')})`);
   expect(times).toHaveLength(STARTS);
 });

@@ -18,7 +18,8 @@ const SEARCH_FIRST = ['a', 'e', 'o', 's', 'm', 'c', 'p', 'n', 't', 'r'];
 const SEARCH_WORDS = ['nebula', 'saturn', 'cluster', 'voyager', 'galaxy', 'comet', 'pulsar', 'mars'];
 const SAVE_ROWS = [0, 20, 50, 100, 150, 207];
 
-type Kind = 'section' | 'record' | 'back' | 'first letter' | 'narrowing letter' | 'save';
+const KINDS = ['section', 'record', 'back', 'first letter', 'narrowing letter', 'save'] as const;
+type Kind = (typeof KINDS)[number];
 
 interface Step {
   kind: Kind;
@@ -237,7 +238,7 @@ it('walks the whole console', async () => {
     });
     console.log(`records opened: ${opened}`);
     console.log('| step | n | p50 ms | p95 ms | max ms |\n|---|---|---|---|---|');
-    for (const kind of ['section', 'record', 'back', 'first letter', 'narrowing letter', 'save'] as Kind[]) {
+    for (const kind of KINDS) {
       const times = steps.filter((step) => step.kind === kind).map((step) => step.ms);
       if (!times.length) continue;
       const slowest = steps.filter((step) => step.kind === kind).sort((a, b) => b.ms - a.ms)[0];
@@ -246,7 +247,7 @@ it('walks the whole console', async () => {
     console.log(`longest hold of the page's thread ${frames.maxGap.toFixed(0)} ms; over 100 ms: ${frames.over100}, over 250 ms: ${frames.over250}, of ${frames.frames} ticks`);
     const holdsByKind = new Map<string, number>();
     for (const step of frames.over100Steps) {
-      const kind = (['section', 'record', 'back', 'first letter', 'narrowing letter', 'save', 'scroll'] as string[]).find((k) => step.startsWith(k)) ?? step;
+      const kind = [...KINDS, 'scroll'].find((k) => step.startsWith(k)) ?? step;
       holdsByKind.set(kind, (holdsByKind.get(kind) ?? 0) + 1);
     }
     console.log(`holds over 100 ms by the step last armed: ${[...holdsByKind].map(([kind, n]) => `${kind} ${n}`).join(', ')}`);

@@ -40,20 +40,16 @@ export function BootScreen({ onDone }: BootScreenProps) {
   // on this page's thread from one of its own, and tearing it down from here hangs
   // the page for good. So only a player that has shown time passing is released;
   // a video skipped before its first frame keeps its player, as removal alone would.
-  const played = useRef(false);
-  const notePlayed = () => {
-    if ((video.current?.currentTime ?? 0) > 0) played.current = true;
-  };
   useEffect(() => {
     const element = video.current;
     return () => {
-      if (element && played.current) releasePlayer(element);
+      if (element && element.currentTime > 0) releasePlayer(element);
     };
   }, []);
 
   return (
     <div class="boot-screen" onClick={onDone}>
-      <video ref={video} autoplay muted playsInline controls={false} loop={false} onEnded={onDone} onError={onDone} onTimeUpdate={notePlayed}>
+      <video ref={video} autoplay muted playsInline controls={false} loop={false} onEnded={onDone} onError={onDone}>
         {address && <source src={address} type="video/mp4" onError={onDone} />}
       </video>
     </div>

@@ -130,6 +130,43 @@ describe('the boot phase', () => {
     }
   });
 
+  // Tearing a player down waits on its streaming threads, and without compositing those
+  // threads hand every frame to the page's thread: a skip at the wrong moment could hang
+  // the page for good. Each moment is caught inside the page, to the millisecond.
+  it.each([
+    ['while its player starts', 'starting'],
+    ['at its first frame', 'first frame'],
+    ['two seconds in', 'midway'],
+  ] as const)('leaves a working console when the video is skipped %s', async (_, moment) => {
+    const app = await startApp();
+    try {
+      const { browser } = app;
+      await waitInPage(browser, 'the boot screen', bootShown);
+      const skipped = await browser.executeAsync((wanted: string, done: (state: unknown) => void) => {
+        const check = () => {
+          const video = document.querySelector<HTMLVideoElement>('.boot-screen video');
+          const source = !!video?.querySelector('source');
+          const time = video?.currentTime ?? 0;
+          const reached = wanted === 'starting' ? source : wanted === 'first frame' ? time > 0 : time > 2;
+          if (!reached) return void setTimeout(check, 1);
+          document.querySelector<HTMLElement>('.boot-screen')!.click();
+          done({ source, playing: time > 0 });
+        };
+        check();
+      }, moment);
+      expect(skipped).toEqual({ source: true, playing: moment !== 'starting' });
+      await waitInPage(browser, 'the console', consoleShown, 5000);
+      await clickNavItem(browser, 'Moons');
+      await waitFor('the Moons view', async () => ((await crumb(browser))[1] === 'MOONS' ? true : undefined), 5000);
+      if (moment !== 'starting') {
+        const [webProcess] = webProcessIds(app.home);
+        await waitFor('the player to be released', () => (threadNames(webProcess).some((name) => MEDIA_THREAD.test(name)) ? undefined : true), 10_000);
+      }
+    } finally {
+      await app.close();
+    }
+  });
+
   it.each([
     ['its source element', '.boot-screen video source'],
     ['the video element', '.boot-screen video'],

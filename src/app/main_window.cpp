@@ -21,6 +21,11 @@ WebKitWebView* create_web_view(WebKitWebContext* web_context, WebKitUserContentM
   WebKitSettings* settings = webkit_web_view_get_settings(web_view);
   webkit_settings_set_enable_javascript(settings, TRUE);
   webkit_settings_set_zoom_text_only(settings, FALSE);
+  // The console is flat 2-D paint; compositing buys it nothing visible. Without a GPU the
+  // engine composites on a software rasteriser, and its layers then held more than twice
+  // the web process's memory after browsing and slowed the first frame and every view
+  // change (README, "Performance"). Drawing straight into the window avoids all of that.
+  webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   return web_view;
 }
 

@@ -2,7 +2,7 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { releaseBinary, repoRoot, startApp, type App } from './harness';
+import { releaseBinary, repoRoot, startApp, threadNames, webProcessIds, type App } from './harness';
 
 describe('the host window and page serving', () => {
   let app: App;
@@ -45,6 +45,15 @@ describe('the host window and page serving', () => {
     expect(page.background).toBe('rgb(10, 12, 15)');
     expect(page.scripts[0]).toMatch(/^\/assets\/index-[\w-]+\.js$/);
     expect(page.rootFilled).toBe(true);
+  });
+
+  it('draws the page without compositing: the web process runs no compositor and no rasteriser', () => {
+    const [webProcess] = webProcessIds(app.home);
+    const threads = threadNames(webProcess);
+    expect(threads).toContain('EventDispatcher'); // the web process's own threads are readable
+    // Composited, the engine adds its compositor ("ThreadedCompositor", of which the system keeps the last 15
+    // characters), its raster workers and, without a GPU, Mesa's software rasteriser.
+    expect(threads.filter((name) => /Compositor|Skia|llvmpipe|gldisplay/.test(name))).toEqual([]);
   });
 
   it('answers unknown paths with the page document and SVGs by their extension', async () => {

@@ -9,12 +9,12 @@
 # Each program gets its own Xvfb display and all three run at the same time, so
 # they see the same load at the same moments. Astrolume and Chromium show the same
 # page at the same window size, so one script of clicks (xdotool, as a user would)
-# drives both; the floor is measured at the same moments. PROGRAMS as for
-# bench/start.sh (e.g. "astrolume astrolume:nocomp").
+# drives both; the floors are measured at the same moments. PROGRAMS as for
+# bench/start.sh.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 soak_minutes=${1:-10}
-programs=${PROGRAMS:-floor astrolume chromium}
+programs=${PROGRAMS:-floor floor:never astrolume chromium}
 
 bench_packages
 command -v xdotool >/dev/null || as_root apt-get install -y --no-install-recommends xdotool
@@ -82,6 +82,7 @@ walk() { # program pid
 }
 
 : >"$WORK/memory.txt"
+program_count=$(wc -w <<<"$programs")
 display=70
 pids=()
 for program in $programs; do
@@ -100,6 +101,13 @@ for program in $programs; do
     with_home "$home" env $(program_env "$program") setsid $(program_command "$program" "$home") >/dev/null 2>&1 &
     app=$!
     walk "$program" "$app"
+    # PSS shares a library's pages among the processes mapping it, so one program
+    # exiting raises the others' figures: none exits before all have sampled.
+    touch "$WORK/sampled-${program//:/-}"
+    for _ in $(seq 240); do
+      [ "$(find "$WORK" -maxdepth 1 -name 'sampled-*' | wc -l)" -ge "$program_count" ] && break
+      sleep 0.5
+    done
     kill -- -"$app" 2>/dev/null || kill "$app" 2>/dev/null || true
     sleep 1
     kill "$xvfb" 2>/dev/null || true

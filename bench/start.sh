@@ -9,12 +9,14 @@
 # program with a home warmed by one untimed start (a returning user: GStreamer
 # registry, font caches; Chromium still gets a fresh profile each time), then one
 # round with empty homes (the very first start). PROGRAMS picks the programs and
-# engine variants (see bench/lib/common.sh), e.g. PROGRAMS="floor astrolume
-# astrolume:nocomp". Prints a table of medians and ratios to the floor.
+# engine variants (see bench/lib/common.sh); by default the floor with the engine's
+# own policy and with compositing off ("floor:never", as Astrolume draws), Astrolume
+# and Chromium. BASELINE=path PROGRAMS="… baseline" adds an earlier build. Prints a
+# table of medians and ratios to the floor.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 runs=${1:-10}
-programs=${PROGRAMS:-floor astrolume chromium}
+programs=${PROGRAMS:-floor floor:never astrolume chromium}
 
 bench_packages
 bench_build

@@ -6,7 +6,7 @@
 #
 #   bench/memory.sh [soak minutes]        (10 in the documented run)
 #
-# Each program gets its own Xvfb display and all three run at the same time, so
+# Each program gets its own Xvfb display and all run at the same time, so
 # they see the same load at the same moments. Astrolume and Chromium show the same
 # page at the same window size, so one script of clicks (xdotool, as a user would)
 # drives both; the floors are measured at the same moments. PROGRAMS as for

@@ -51,8 +51,9 @@ describe('the host window and page serving', () => {
     const [webProcess] = webProcessIds(app.home);
     const threads = threadNames(webProcess);
     expect(threads).toContain('EventDispatcher'); // the web process's own threads are readable
-    // Composited, the engine adds its compositor ("ThreadedCompositor", of which the system keeps the last 15
-    // characters), its raster workers and, without a GPU, Mesa's software rasteriser.
+    // Composited, the engine adds its compositor ("ThreadedCompositor", of which the system
+    // keeps the last 15 characters), its raster workers and, without a GPU, Mesa's
+    // software rasteriser.
     expect(threads.filter((name) => /Compositor|Skia|llvmpipe|gldisplay/.test(name))).toEqual([]);
   });
 

@@ -21,7 +21,7 @@ const QUERIES = ['ceres', 'mars', 'comet'];
 // put. The margin covers the garbage collector's timing: the heap is measured
 // wherever a collection happened to leave it, even after an idle pause.
 const MEMORY_GROWTH_ALLOWED = 0.15;
-const IDLE_BEFORE_MEASURING_MS = 5000;
+const IDLE_BEFORE_MEASURING_MS = 15000;
 
 type Kind = 'toggle' | 'open';
 interface Operation {
@@ -137,11 +137,17 @@ describe('a long session of saving, unsaving and opening', () => {
       return { query, row, desig: rows[query][row], kind: random() < 0.5 ? 'toggle' : 'open' };
     });
     const model = new ListModel();
-    // Measured after a few idle seconds, in which the engine's collector and
-    // scavenger run, so that both figures are taken in the same state.
+    // The least over some idle seconds, in which the engine's collector and
+    // scavenger run, so that both figures are taken in the same state. They give
+    // memory back in steps, the last one seen 7 to 14 s into the pause (a single
+    // sample after 5 s caught one figure before its step and one after).
     const settledPss = async () => {
-      await browser.pause(IDLE_BEFORE_MEASURING_MS);
-      return webProcessPss(app.home);
+      const seen: number[] = [];
+      for (let waited = 0; waited < IDLE_BEFORE_MEASURING_MS; waited += 500) {
+        await browser.pause(500);
+        seen.push(webProcessPss(app.home));
+      }
+      return Math.min(...seen);
     };
 
     let warmedUp = 0;

@@ -113,6 +113,7 @@ describe('the console style in the real application', () => {
   it('gives the shell its two columns and keeps the top line on top while the content scrolls', async () => {
     const { browser } = app;
     await openSection(browser, 4); // the moons: one long table
+    await waitInPage(browser, 'all 208 moons', () => document.querySelectorAll('.content .trow:not(.head)').length === 208 || undefined);
     const frame = await browser.execute(() => {
       const main = document.querySelector('.main')!;
       main.scrollTop = 3000;

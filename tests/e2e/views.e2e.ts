@@ -188,6 +188,32 @@ describe('the content views', () => {
     if (query === 'saturn') await viewScreenshot(browser, 'view-search');
   });
 
+  it('fill the window with rows in the first frame of a long search, then list every match', async () => {
+    await search(browser, '');
+    await browser.execute(() => {
+      document.querySelector('.main')!.scrollTo(0, 0);
+      const seen = ((window as any).__firstFrame = { rows: 0, lastRowBottom: 0 });
+      const look = () => {
+        const rows = document.querySelectorAll('.content .tbl .trow:not(.head)');
+        if (document.querySelector('.content h1')?.textContent !== '“a”' || !rows.length) return requestAnimationFrame(look);
+        seen.rows = rows.length;
+        seen.lastRowBottom = rows[rows.length - 1].getBoundingClientRect().bottom;
+      };
+      requestAnimationFrame(look);
+    });
+    await (await browser.$('.cmd input')).addValue('a');
+    const first = await waitInPage(browser, 'the first frame of the table', () => {
+      const seen = (window as any).__firstFrame;
+      return seen.rows ? { ...seen, window: window.innerHeight } : undefined;
+    });
+    expect(first.lastRowBottom).toBeGreaterThanOrEqual(first.window);
+    const count = Number((await mastheadLine(browser)).split(' ')[0]);
+    expect(count).toBeGreaterThan(first.rows);
+    const listed = () => browser.execute(() => document.querySelectorAll('.content .trow:not(.head)').length);
+    await browser.waitUntil(async () => (await listed()) === count, { timeout: 5000, timeoutMsg: `the search never listed all ${count} matches` });
+    await search(browser, '');
+  });
+
   it('say so when a search finds nothing', async () => {
     await search(browser, 'zzqx');
     expect(await mastheadLine(browser)).toBe('0 matching records in the catalog.');

@@ -1,13 +1,27 @@
 import { useEffect, useState } from 'preact/hooks';
 
-/** More rows than the tallest window shows at once. */
-export const FIRST_ROWS = 32;
+/** A row's height in the style sheet; every row has it. */
+const ROW_HEIGHT_PX = 60;
+
+/**
+ * Rows a new table builds at once: as many as the window can show. Each one built
+ * costs the letter that shows the table: in a 1280 × 840 window on a slow machine,
+ * building 32 whatever the window put the first letter's p95 at 36 to 39 ms, and
+ * the fifteen that window shows at 19 to 23. Without a window (a test that renders
+ * to a string), the rows of the tallest one.
+ */
+export function firstRows(windowHeight: number | undefined = globalThis.window?.innerHeight): number {
+  return Math.ceil((windowHeight ?? 1900) / ROW_HEIGHT_PX) + 1;
+}
+
 /**
  * Rows added per later task. Each batch's first style and layout waits for the next
- * frame or the next keystroke, whichever comes first: a hundred rows took 40 to 60
- * ms of it on a slow machine and held the next letter up; twenty-five keep it near 10.
+ * frame or the next keystroke, whichever comes first, so a letter typed while a table
+ * builds carries up to a batch: a hundred rows held it up 40 to 60 ms on a slow
+ * machine; with batches of twenty-five a narrowing letter's p95 was 21 to 32 ms, with
+ * ten 17 to 22 (five gained nothing more).
  */
-export const ROWS_PER_TASK = 25;
+export const ROWS_PER_TASK = 10;
 
 /**
  * How many of a table's `total` rows to build in this render. A new table builds
@@ -18,7 +32,7 @@ export const ROWS_PER_TASK = 25;
  * list only touch the rows that changed.
  */
 export function useRowsBuilt(total: number): number {
-  const [built, setBuilt] = useState(FIRST_ROWS);
+  const [built, setBuilt] = useState(firstRows);
   useEffect(() => {
     if (built >= total) return;
     const timer = setTimeout(() => setBuilt((count) => count + ROWS_PER_TASK), 0);

@@ -2,6 +2,8 @@ import { useEffect, useState } from 'preact/hooks';
 
 /** A row's height in the style sheet; every row has it. */
 const ROW_HEIGHT_PX = 60;
+/** More rows than the tallest window shows; the style sheet's far-row rule starts past them. */
+const TALLEST_WINDOW_ROWS = 32;
 
 /**
  * Rows a new table builds at once: as many as the window can show. Each one built
@@ -11,7 +13,7 @@ const ROW_HEIGHT_PX = 60;
  * to a string), the rows of the tallest one.
  */
 export function firstRows(windowHeight: number | undefined = globalThis.window?.innerHeight): number {
-  return Math.ceil((windowHeight ?? 1900) / ROW_HEIGHT_PX) + 1;
+  return windowHeight === undefined ? TALLEST_WINDOW_ROWS : Math.ceil(windowHeight / ROW_HEIGHT_PX) + 1;
 }
 
 /**

@@ -19,6 +19,7 @@ import {
   Observer,
   RotateVector,
   Rotation_ECL_EQJ,
+  Rotation_EQD_EQJ,
   Rotation_EQJ_EQD,
   SearchAltitude,
   SearchHourAngle,
@@ -241,6 +242,27 @@ const [TILT_COS, TILT_SIN] = (() => {
 /** A vector in the J2000 ecliptic frame turned into the J2000 equatorial frame. */
 export function equatorialFromEcliptic(vector: Vec3): Vec3 {
   return { x: vector.x, y: vector.y * TILT_COS - vector.z * TILT_SIN, z: vector.y * TILT_SIN + vector.z * TILT_COS };
+}
+
+/**
+ * The directions east and north along the horizon and up to the zenith of a site at a
+ * moment, as unit vectors of the J2000 frame: a chart turns thousands of catalogue
+ * places into altitude and azimuth with three dot products each, precession and
+ * nutation folded into the three vectors once.
+ */
+export function localFrame(time: Date, site: Site): { east: Vec3; north: Vec3; up: Vec3 } {
+  const lst = (siderealTime(time) * 15 + site.longitude) * (Math.PI / 180);
+  const latitude = site.latitude * (Math.PI / 180);
+  const toJ2000 = Rotation_EQD_EQJ(time);
+  const turn = (x: number, y: number, z: number): Vec3 => {
+    const found = RotateVector(toJ2000, new Vector(x, y, z, MakeTime(time)));
+    return { x: found.x, y: found.y, z: found.z };
+  };
+  return {
+    east: turn(-Math.sin(lst), Math.cos(lst), 0),
+    north: turn(-Math.sin(latitude) * Math.cos(lst), -Math.sin(latitude) * Math.sin(lst), Math.cos(latitude)),
+    up: turn(Math.cos(latitude) * Math.cos(lst), Math.cos(latitude) * Math.sin(lst), Math.sin(latitude)),
+  };
 }
 
 let lastSiderealTime: { ms: number; hours: number } | undefined;

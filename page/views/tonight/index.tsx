@@ -3,7 +3,17 @@ import { SECTIONS } from '../../catalog/sections';
 import type { ConsoleActions } from '../../model/actions';
 import type { RecordSnapshot } from '../../model/lists';
 import { sectionName } from '../../model/queries';
-import { moonTonight, nightPartSpan, tonightAt, tonightRows, type Tonight, type TonightRow } from '../../model/sky-tonight';
+import {
+  moonTonight,
+  nightPartSpan,
+  skySteps,
+  SKY_STEP_MINUTES,
+  tonightAt,
+  tonightRows,
+  type Tonight,
+  type TonightRow,
+} from '../../model/sky-tonight';
+import { DomeChart } from '../observer/dome-chart';
 import {
   MAGNITUDE_LIMIT_CHOICES,
   MIN_ALTITUDE_CHOICES,
@@ -30,6 +40,8 @@ interface TonightViewProps extends ObserverProps {
   filters: TonightFilters;
   favorites: readonly RecordSnapshot[];
   actions: ConsoleActions;
+  /** How far ahead of now the sky chart and the list's places stand, minutes. */
+  skyOffsetMinutes: number;
 }
 
 /** Sections whose records have places on the sky: spacecraft have none. */
@@ -40,7 +52,11 @@ export function TonightView(props: TonightViewProps) {
   const { catalog, place, placeEditor, now, systemZone, filters, favorites, actions } = props;
   const tonight = tonightAt(place, now);
   const time: TimeText = (moment) => formatTime(moment, place.zone);
-  const rows = tonightRows(catalog, place, now, tonight, filters, favorites);
+  const steps = skySteps(tonight, now);
+  const offsetMinutes = Math.min(props.skyOffsetMinutes, steps * SKY_STEP_MINUTES);
+  const moment = new Date(now.getTime() + offsetMinutes * 60_000);
+  const rows = tonightRows(catalog, place, now, tonight, filters, favorites, moment);
+  const dawn = tonight.night.sunDown?.to ?? tonight.night.end;
   return (
     <>
       <div class="masthead tonight-head">
@@ -56,8 +72,19 @@ export function TonightView(props: TonightViewProps) {
       {placeEditor && <PlaceEditorPanel editor={placeEditor} actions={actions} />}
       <Almanac tonight={tonight} place={place} time={time} />
       <Filters tonight={tonight} filters={filters} time={time} actions={actions} />
+      <DomeChart
+        rows={rows}
+        place={place}
+        moment={moment}
+        offsetMinutes={offsetMinutes}
+        steps={steps}
+        dawn={dawn}
+        charts={props.skyCharts}
+        time={time}
+        actions={actions}
+      />
       <LabelStrip title="Up Tonight" count={`${rows.length} RECORDS`} />
-      {rows.length > 0 ? <TonightTable rows={rows} time={time} onOpen={actions.openRecord} /> : <EmptyLine>{emptyText(tonight, filters, now)}</EmptyLine>}
+      {rows.length > 0 ? <TonightTable rows={rows} time={time} onOpen={actions.openRecord} at={offsetMinutes === 0 ? null : moment} /> : <EmptyLine>{emptyText(tonight, filters, now)}</EmptyLine>}
     </>
   );
 }
@@ -213,11 +240,13 @@ function rowCells(row: TonightRow, time: TimeText) {
 
 interface TonightTableProps {
   rows: readonly TonightRow[];
+  /** The moment the places are for, when the time control has moved it from now. */
+  at: Date | null;
   time: TimeText;
   onOpen: ConsoleActions['openRecord'];
 }
 
-function TonightTable({ rows, time, onOpen }: TonightTableProps) {
+function TonightTable({ rows, time, onOpen, at }: TonightTableProps) {
   const built = useRowsBuilt(rows.length);
   return (
     <div class="tbl tonight-tbl boot">
@@ -225,7 +254,7 @@ function TonightTable({ rows, time, onOpen }: TonightTableProps) {
         <div />
         <div>Record</div>
         <div>Section</div>
-        <div>Now</div>
+        <div>{at ? `At ${time(at)}` : 'Now'}</div>
         <div>Best time</div>
         <div>Brightness</div>
       </div>
@@ -235,7 +264,7 @@ function TonightTable({ rows, time, onOpen }: TonightTableProps) {
           <div
             key={`${row.record.category}/${row.record.id}`}
             class="trow"
-            aria-label={`${row.record.name}, ${cells.section}: now ${cells.now}; best ${cells.best}; ${cells.brightness}`}
+            aria-label={`${row.record.name}, ${cells.section}: ${at ? `at ${time(at)}` : 'now'} ${cells.now}; best ${cells.best}; ${cells.brightness}`}
             {...linkBehaviour(() => onOpen(row.record))}
           >
             <img class="thumb" loading="lazy" decoding="async" src={imagePath(row.record.id)} alt="" onError={hideBrokenPicture} onLoad={showLoadedPicture} />

@@ -1,0 +1,78 @@
+import { renderToString } from 'preact-render-to-string';
+import { describe, expect, it } from 'vitest';
+import figureRows from '../../sky/data/figures.json';
+import starRows from '../../sky/data/stars.json';
+import { DEFAULT_TONIGHT_FILTERS } from '../../model/tonight-filters';
+import { chartDataFrom, type FigureRows, type StarRows } from '../../sky/chart/chart-data';
+import { actions, find, observer, shipped, text } from '../fixtures';
+import { SkyPanel } from '../record/sky-panel';
+import { TonightView } from '../tonight';
+import type { FinderField } from '../../model/state';
+
+const data = chartDataFrom(starRows as unknown as StarRows, figureRows as unknown as FigureRows);
+
+const tonight = (skyOffsetMinutes: number) =>
+  renderToString(
+    <TonightView catalog={shipped} {...observer} skyCharts={data} filters={DEFAULT_TONIGHT_FILTERS} favorites={[]} actions={actions} skyOffsetMinutes={skyOffsetMinutes} />,
+  );
+
+const marksOf = (html: string) =>
+  [...html.matchAll(/<g class="dome-mark" aria-label="([^,"]+)[^"]*"[^>]*><circle class="mark-hit" cx="([-\d.]+)" cy="([-\d.]+)"/g)].map(([, name, x, y]) => ({
+    name: name!,
+    x: Number(x),
+    y: Number(y),
+  }));
+const rowNames = (html: string) => [...html.matchAll(/<div class="nm">([^<]+)<small>/g)].map(([, name]) => name!);
+
+describe("the dome of tonight's sky", () => {
+  it("marks the list's records that are up, in the list's order", () => {
+    const html = tonight(0);
+    const marks = marksOf(html).map((mark) => mark.name);
+    expect(marks.length).toBeGreaterThan(10);
+    // The table builds its first rows at once and the rest in later tasks.
+    const rows = rowNames(html);
+    expect(rows.length).toBeGreaterThan(10);
+    expect(marks.filter((name) => rows.includes(name))).toEqual(rows.filter((name) => marks.includes(name)));
+    expect(marks).toContain('Polaris');
+  });
+
+  it('moves the sky, the marks and the list\'s places to the moment of the time control', () => {
+    const [now, later] = [tonight(0), tonight(120)];
+    // 18:00 UTC is 19:00 in Oslo; two hours on.
+    expect(text(later)).toContain('At 21:00');
+    expect(text(now)).toContain('Now');
+    const polaris = (html: string) => marksOf(html).find((mark) => mark.name === 'Polaris')!;
+    // The pole barely moves; a star far from it does.
+    expect(Math.hypot(polaris(now).x - polaris(later).x, polaris(now).y - polaris(later).y)).toBeLessThan(1);
+    const moved = marksOf(later).filter((mark) => {
+      const before = marksOf(now).find((old) => old.name === mark.name);
+      return before && Math.hypot(before.x - mark.x, before.y - mark.y) > 20;
+    });
+    expect(moved.length).toBeGreaterThan(5);
+    expect(later).toContain('aria-valuetext="21:00, in 2 h 00 min"');
+  });
+
+  it('says it is loading until the stars are there, and what failed if they cannot be', () => {
+    const waiting = renderToString(
+      <TonightView catalog={shipped} {...observer} skyCharts={{ failed: 'The star charts could not be loaded: gone' }} filters={DEFAULT_TONIGHT_FILTERS} favorites={[]} actions={actions} skyOffsetMinutes={0} />,
+    );
+    expect(text(waiting)).toContain('The star charts could not be loaded: gone');
+  });
+});
+
+describe('the finder chart', () => {
+  const panel = (category: string, id: string, finderField: FinderField | null = null) =>
+    renderToString(<SkyPanel record={find(category, id)} actions={actions} {...observer} skyCharts={data} finderField={finderField} />);
+  const pressed = (html: string) => [...html.matchAll(/aria-pressed="true"[^>]*>([^<]+)</g)].map(([, label]) => label);
+
+  it.each([
+    ['stars', 'polaris', null, '30° field', /^30° of sky around Polaris, marked at the centre, in Ursa Minor\. Zenith up/],
+    ['galaxies', 'andromeda', null, '5° field', /^5° of sky around Andromeda Galaxy, marked at the centre, in Andromeda\./],
+    ['galaxies', 'andromeda', 'wide', '30° field', /^30° of sky around Andromeda Galaxy.*the figures of [^.]*Andromeda/],
+    ['stars', 'canopus', null, '30° field', /North up, east to the left \(Canopus is below the horizon\)/],
+  ] as const)('of %s/%s with the field %s: %s', (category, id, field, shown, description) => {
+    const html = panel(category, id, field);
+    expect(pressed(html)).toEqual([shown]);
+    expect(/<desc id="finder-svg-desc">([^<]+)</.exec(html)![1]).toMatch(description);
+  });
+});

@@ -255,7 +255,7 @@ export function localFrame(time: Date, site: Site): { east: Vec3; north: Vec3; u
   const latitude = site.latitude * (Math.PI / 180);
   const toJ2000 = Rotation_EQD_EQJ(time);
   const turn = (x: number, y: number, z: number): Vec3 => {
-    const found = RotateVector(toJ2000, new Vector(x, y, z, MakeTime(time)));
+    const found = RotateVector(toJ2000, new Vector(x, y, z, astroTimeOf(time)));
     return { x: found.x, y: found.y, z: found.z };
   };
   return {
@@ -277,10 +277,19 @@ function daysBefore(time: Date, days: number): Date {
   return new Date(time.getTime() - days * 86_400_000);
 }
 
+// Hundreds of catalogue places are carried to one moment at a time: the library's time
+// (with its Delta T) is made once for it.
+let lastAstroTime: { ms: number; time: AstroTime } | undefined;
+
+function astroTimeOf(time: Date): AstroTime {
+  if (lastAstroTime?.ms !== time.getTime()) lastAstroTime = { ms: time.getTime(), time: MakeTime(time) };
+  return lastAstroTime.time;
+}
+
 function directionOf(place: Equatorial, time: Date): Vector {
   const ra = (place.ra * 15 * Math.PI) / 180;
   const dec = (place.dec * Math.PI) / 180;
-  return new Vector(Math.cos(dec) * Math.cos(ra), Math.cos(dec) * Math.sin(ra), Math.sin(dec), MakeTime(time));
+  return new Vector(Math.cos(dec) * Math.cos(ra), Math.cos(dec) * Math.sin(ra), Math.sin(dec), astroTimeOf(time));
 }
 
 function normalHours(ra: number): number {

@@ -199,12 +199,12 @@ describe("tonight's sky", () => {
     const nowCells = () => browser.execute(() => [...document.querySelectorAll('.tonight-tbl .trow:not(.head)')].slice(0, 5).map((row) => row.querySelectorAll('.num')[0]!.textContent));
     const cellsBefore = await nowCells();
     const timeBefore = await skyTime(browser);
-    await (await browser.$('#sky-time')).click();
+    await scrollTo(browser, '.dome');
     await browser.execute(() => (document.getElementById('sky-time') as HTMLInputElement).focus());
-    // The click may have moved it; start from now again by the button, then step by keys.
-    await (await browser.$('button.chip=Now')).click();
-    await browser.execute(() => (document.getElementById('sky-time') as HTMLInputElement).focus());
-    await browser.keys([Key.ArrowRight, Key.ArrowRight, Key.ArrowRight, Key.ArrowRight]);
+    for (let press = 0; press < 4; press++) {
+      await browser.keys([Key.ArrowRight]);
+      await browser.pause(100);
+    }
     await waitInPage(browser, 'an hour ahead', () => document.querySelector('.tc-label small')?.textContent === 'in 1 h 00 min');
     const header = await browser.execute(() => document.querySelectorAll('.tonight-tbl .trow.head div')[3]!.textContent);
     expect(header).toBe(`At ${await skyTime(browser)}`);
@@ -222,6 +222,7 @@ describe("tonight's sky", () => {
     // Dragging the thumb a third of the way along.
     const input = await browser.$('#sky-time');
     const { width } = await input.getSize();
+    await scrollTo(browser, '.time-control');
     await input.dragAndDrop({ x: Math.round(width / 3), y: 0 });
     await waitInPage(browser, 'the sky moved by dragging', () => (document.getElementById('sky-time') as HTMLInputElement).valueAsNumber > 0);
     expect(await marks(browser)).not.toEqual(before);
@@ -245,6 +246,7 @@ describe("tonight's sky", () => {
       found = (await marks(browser)).map((mark) => mark.name).find((name) => planets.includes(name));
     }
     expect(found, 'a planet up before dawn').toBeDefined();
+    await scrollTo(browser, '.dome');
     await (await browser.$(`.dome-mark[aria-label^="${found}, "] .mark-hit`)).click();
     await waitInPage(browser, `the record of ${found}`, () => document.querySelector('.det-name')?.textContent);
     expect(await browser.execute(() => document.querySelector('.det-name')!.textContent)).toBe(found);

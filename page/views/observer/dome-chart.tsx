@@ -130,8 +130,10 @@ function DomeDrawing({ rows, place, moment, time, actions, data }: DomeChartProp
           const at = domePoint(DOME, row.now.horizontal);
           const name = `${row.record.name}, ${altitudeText(row.now.horizontal.altitude)} ${compassPoint(row.now.horizontal.azimuth)}`;
           const open = () => actions.openRecord(row.record);
+          const { role, onKeyDown } = keyboardLink(open);
+          // An SVG element's attributes keep their case, and only a lowercase tabindex makes it a Tab stop.
           return (
-            <g key={`${row.record.category}/${row.record.id}`} class="dome-mark" aria-label={name} onClick={open} {...keyboardLink(open)}>
+            <g key={`${row.record.category}/${row.record.id}`} class="dome-mark" aria-label={name} role={role} tabindex={0} onClick={open} onKeyDown={onKeyDown}>
               <circle class="mark-hit" cx={at.x} cy={at.y} r={9} />
               <circle class="mark-ring" cx={at.x} cy={at.y} r={5.5} />
               <text class="mark-name" x={at.x + (at.x > SIZE - 140 ? -9 : 9)} y={at.y + 4} text-anchor={at.x > SIZE - 140 ? 'end' : 'start'}>

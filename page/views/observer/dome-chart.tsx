@@ -9,7 +9,7 @@ import type { Place } from '../../sky/place';
 import { keyboardLink } from '../common/activation';
 import { altitudeText, hoursText, type TimeText } from './sky-text';
 import { bodiesAt, moonLit, sunwardOnChart } from './bodies';
-import { FigureLines, FigureNames, MoonDisc, StarDots } from './sky-svg';
+import { BodyName, FigureLines, FigureNames, MoonDisc, StarDots } from './sky-svg';
 import './charts.css';
 
 const SIZE = 600;
@@ -116,9 +116,7 @@ function DomeDrawing({ rows, place, moment, time, actions, data }: DomeChartProp
           return (
             <g key={body.body} class={body.body === 'Sun' ? 'chart-body chart-sun' : 'chart-body'}>
               <circle cx={at.x} cy={at.y} r={body.body === 'Sun' ? 8 : 3.5} />
-              <text x={at.x + 7} y={at.y - 7}>
-                {body.body.toUpperCase()}
-              </text>
+              <BodyName at={at} width={SIZE} name={body.body} />
             </g>
           );
         })}

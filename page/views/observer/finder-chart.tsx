@@ -20,7 +20,7 @@ import {
 import { unitVector } from '../../sky/chart/vectors';
 import type { Place } from '../../sky/place';
 import { bodiesAt, moonLit, sunwardOnChart } from './bodies';
-import { FigureLines, FigureNames, MoonDisc, StarDots } from './sky-svg';
+import { BodyName, FigureLines, FigureNames, MoonDisc, StarDots } from './sky-svg';
 import './charts.css';
 
 const SIZE = 480;
@@ -81,7 +81,12 @@ function FinderDrawing({ record, sky, place, now, data, fieldDegrees }: DrawingP
   const projection = finderProjection(centre, zenithUp ? { kind: 'zenith', zenith: frame.up } : { kind: 'north' }, fieldDegrees, SIZE);
   const stars = starsInField(data.stars, projection, FAINTEST);
   const figures = figuresInField(data.figures, projection);
-  const labels = figures.flatMap((figure) => (figure.label ? [{ name: figure.name, at: figure.label }] : []));
+  // A constellation's own chart is centred on its figure: its name goes under the reticle, not over it.
+  const labels = figures.flatMap((figure) => {
+    if (!figure.label) return [];
+    const nearCentre = Math.hypot(figure.label.x - SIZE / 2, figure.label.y - SIZE / 2) < 26;
+    return [{ name: figure.name, at: nearCentre ? { x: SIZE / 2, y: SIZE / 2 + 40 } : figure.label }];
+  });
   const horizon = horizonOnChart(projection, frame.up);
   const everyBody = bodiesAt(now, site);
   const bodies = everyBody.flatMap((body) => {
@@ -129,9 +134,7 @@ function FinderDrawing({ record, sky, place, now, data, fieldDegrees }: DrawingP
             ) : (
               <g key={body.body} class={body.body === 'Sun' ? 'chart-body chart-sun' : 'chart-body'}>
                 <circle cx={body.at.x} cy={body.at.y} r={body.body === 'Sun' ? Math.max(5, MOON_RADIUS * projection.perDegree) : 3.5} />
-                <text x={body.at.x + 7} y={body.at.y - 7}>
-                  {body.body.toUpperCase()}
-                </text>
+                <BodyName at={body.at} width={SIZE} name={body.body} />
               </g>
             ),
           )}
@@ -144,7 +147,8 @@ function FinderDrawing({ record, sky, place, now, data, fieldDegrees }: DrawingP
       </svg>
       <div class="finder-notes">
         <p class="finder-orientation">{orientation}</p>
-        <p>{`${fieldDegrees}° field · stars to magnitude ${FAINTEST} · scale bar ${bar.degrees}°`}</p>
+        <p>{`${fieldDegrees}° field · scale bar ${bar.degrees}°`}</p>
+        <p>{`Stars of the Bright Star Catalogue, which ends at magnitude ${FAINTEST}: fainter stars in the field are not drawn.`}</p>
         {bodyNames.length > 0 && <p>{`In the field: ${listText(bodyNames)}`}</p>}
         {!zenithUp && <p>{`${record.name} is below the horizon now.`}</p>}
       </div>

@@ -63,3 +63,13 @@ export function MoonDisc({ at, radius, fractionLit, towardsSun }: { at: Point; r
     </g>
   );
 }
+
+/** A body's name beside it, to its left when it stands near the chart's right edge. */
+export function BodyName({ at, width, name }: { at: Point; width: number; name: string }) {
+  const left = at.x > width - 90;
+  return (
+    <text x={short(at.x + (left ? -7 : 7))} y={short(at.y - 7)} text-anchor={left ? 'end' : 'start'}>
+      {name.toUpperCase()}
+    </text>
+  );
+}

@@ -177,13 +177,13 @@ describe("tonight's sky", () => {
     const focusedMark = () =>
       browser.execute(() => {
         const mark = document.activeElement?.closest('.dome-mark');
-        return mark ? { name: mark.querySelector('.mark-name')!.textContent!, shown: getComputedStyle(mark.querySelector('.mark-name')!).visibility } : null;
+        return mark ? { name: mark.querySelector('.mark-name')!.textContent!, shown: getComputedStyle(mark.querySelector('.mark-name')!).display } : null;
       });
     for (let presses = 0; presses < 80 && !(await focusedMark()); presses++) await browser.keys([Key.Tab]);
-    expect(await focusedMark()).toEqual({ name: marked[0], shown: 'visible' });
+    expect(await focusedMark()).toEqual({ name: marked[0], shown: 'inline' });
     if (marked.length > 1) {
       await browser.keys([Key.Tab]);
-      expect(await focusedMark()).toEqual({ name: marked[1], shown: 'visible' });
+      expect(await focusedMark()).toEqual({ name: marked[1], shown: 'inline' });
     }
     const opened = (await focusedMark())!.name;
     await browser.keys([Key.Enter]);

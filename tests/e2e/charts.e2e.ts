@@ -132,11 +132,10 @@ interface Mark {
 
 const marks = (browser: Browser): Promise<Mark[]> =>
   browser.execute(() =>
-    [...document.querySelectorAll('.dome-mark')].map((mark) => ({
-      name: mark.querySelector('.mark-name')!.textContent!,
-      x: Number(mark.querySelector('.mark-ring')!.getAttribute('cx')),
-      y: Number(mark.querySelector('.mark-ring')!.getAttribute('cy')),
-    })),
+    [...document.querySelectorAll<SVGGElement>('.dome-mark')].map((mark) => {
+      const { e: x, f: y } = mark.transform.baseVal.consolidate()!.matrix;
+      return { name: mark.querySelector('.mark-name')!.textContent!, x, y };
+    }),
   );
 
 /** The Tonight list's record names in order, once all its rows are built. */
@@ -177,13 +176,13 @@ describe("tonight's sky", () => {
     const focusedMark = () =>
       browser.execute(() => {
         const mark = document.activeElement?.closest('.dome-mark');
-        return mark ? { name: mark.querySelector('.mark-name')!.textContent!, shown: getComputedStyle(mark.querySelector('.mark-name')!).display } : null;
+        return mark ? { name: mark.querySelector('.mark-name')!.textContent!, shown: getComputedStyle(mark.querySelector('.mark-name')!).display !== 'none' } : null;
       });
     for (let presses = 0; presses < 80 && !(await focusedMark()); presses++) await browser.keys([Key.Tab]);
-    expect(await focusedMark()).toEqual({ name: marked[0], shown: 'inline' });
+    expect(await focusedMark()).toEqual({ name: marked[0], shown: true });
     if (marked.length > 1) {
       await browser.keys([Key.Tab]);
-      expect(await focusedMark()).toEqual({ name: marked[1], shown: 'inline' });
+      expect(await focusedMark()).toEqual({ name: marked[1], shown: true });
     }
     const opened = (await focusedMark())!.name;
     await browser.keys([Key.Enter]);
@@ -206,8 +205,10 @@ describe("tonight's sky", () => {
       await browser.pause(100);
     }
     await waitInPage(browser, 'an hour ahead', () => document.querySelector('.tc-label small')?.textContent === 'in 1 h 00 min');
+    const shown = await skyTime(browser);
+    await waitInPage(browser, "the list's column at the chart's time", () => document.querySelectorAll('.tonight-tbl .trow.head div')[3]!.textContent!.startsWith('At '));
     const header = await browser.execute(() => document.querySelectorAll('.tonight-tbl .trow.head div')[3]!.textContent);
-    expect(header).toBe(`At ${await skyTime(browser)}`);
+    expect(header).toBe(`At ${shown}`);
     expect(await skyTime(browser)).not.toBe(timeBefore);
     const after = await marks(browser);
     // In an hour the sky turns 15°: every mark still up has moved, the list's places with it.
@@ -217,7 +218,11 @@ describe("tonight's sky", () => {
 
     await (await browser.$('button.chip=Now')).click();
     await waitInPage(browser, 'back to now', () => document.querySelector('.tc-label small')?.textContent === 'now');
-    expect(await marks(browser)).toEqual(before);
+    // Back where they were, give or take the minute that may have passed: the sky turns 0.25° in it.
+    const back = await marks(browser);
+    expect(back.map((mark) => mark.name)).toEqual(before.map((mark) => mark.name));
+    expect(Math.max(...back.map((mark, i) => Math.hypot(mark.x - before[i]!.x, mark.y - before[i]!.y)))).toBeLessThan(1.5);
+    await waitInPage(browser, "the list's column at now", () => document.querySelectorAll('.tonight-tbl .trow.head div')[3]!.textContent === 'Now');
 
     // Dragging the thumb a third of the way along.
     const input = await browser.$('#sky-time');

@@ -17,7 +17,7 @@ const tonight = (skyOffsetMinutes: number) =>
   );
 
 const marksOf = (html: string) =>
-  [...html.matchAll(/<g class="dome-mark" aria-label="([^,"]+)[^"]*"[^>]*><circle class="mark-hit" cx="([-\d.]+)" cy="([-\d.]+)"/g)].map(([, name, x, y]) => ({
+  [...html.matchAll(/<g class="dome-mark" transform="translate\(([-\d.]+) ([-\d.]+)\)" aria-label="([^,"]+)/g)].map(([, x, y, name]) => ({
     name: name!,
     x: Number(x),
     y: Number(y),

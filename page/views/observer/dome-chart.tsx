@@ -7,6 +7,7 @@ import { domePoint, domePointOf, figuresOnDome, starsOnDome, twilightOf, type Do
 import { localFrame } from '../../sky/ephemeris';
 import type { Place } from '../../sky/place';
 import { keyboardLink } from '../common/activation';
+import { pure } from '../common/pure';
 import { altitudeText, hoursText, type TimeText } from './sky-text';
 import { bodiesAt, moonLit, sunwardOnChart } from './bodies';
 import { BodyName, FigureLines, FigureNames, MoonDisc, StarDots } from './sky-svg';
@@ -39,7 +40,7 @@ interface DomeChartProps {
 }
 
 /** Tonight's whole sky from the place, with every record of the list that is up marked on it, and the time control. */
-export function DomeChart(props: DomeChartProps) {
+export const DomeChart = pure(function DomeChart(props: DomeChartProps) {
   const { charts, moment, time } = props;
   return (
     <section class="dome" aria-labelledby="dome-title">
@@ -53,7 +54,7 @@ export function DomeChart(props: DomeChartProps) {
       </div>
     </section>
   );
-}
+});
 
 function DomeDrawing({ rows, place, moment, time, actions, data }: DomeChartProps & { data: SkyChartData }) {
   const site = siteOf(place);
@@ -130,11 +131,23 @@ function DomeDrawing({ rows, place, moment, time, actions, data }: DomeChartProp
           const open = () => actions.openRecord(row.record);
           const { role, onKeyDown } = keyboardLink(open);
           // An SVG element's attributes keep their case, and only a lowercase tabindex makes it a Tab stop.
+          // One transform a mark, its parts fixed inside it: a step of the time control sets one
+          // attribute for each mark rather than five.
+          const left = at.x > SIZE - 140;
           return (
-            <g key={`${row.record.category}/${row.record.id}`} class="dome-mark" aria-label={name} role={role} tabindex={0} onClick={open} onKeyDown={onKeyDown}>
-              <circle class="mark-hit" cx={at.x} cy={at.y} r={9} />
-              <circle class="mark-ring" cx={at.x} cy={at.y} r={5.5} />
-              <text class="mark-name" x={at.x + (at.x > SIZE - 140 ? -9 : 9)} y={at.y + 4} text-anchor={at.x > SIZE - 140 ? 'end' : 'start'}>
+            <g
+              key={`${row.record.category}/${row.record.id}`}
+              class="dome-mark"
+              transform={`translate(${at.x.toFixed(1)} ${at.y.toFixed(1)})`}
+              aria-label={name}
+              role={role}
+              tabindex={0}
+              onClick={open}
+              onKeyDown={onKeyDown}
+            >
+              <circle class="mark-hit" r={9} />
+              <circle class="mark-ring" r={5.5} />
+              <text class="mark-name" x={left ? -9 : 9} y={4} text-anchor={left ? 'end' : 'start'}>
                 {row.record.name}
               </text>
             </g>

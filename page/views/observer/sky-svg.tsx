@@ -37,7 +37,7 @@ export function FigureNames({ labels }: { labels: readonly { name: string; at: P
   return (
     <g class="chart-names" aria-hidden="true">
       {labels.map(({ name, at }) => (
-        <text key={name} x={short(at.x)} y={short(at.y)} text-anchor="middle">
+        <text key={name} transform={`translate(${short(at.x)} ${short(at.y)})`} text-anchor="middle">
           {name.toUpperCase()}
         </text>
       ))}

@@ -1,3 +1,4 @@
+import { useEffect, useMemo, useState } from 'preact/hooks';
 import type { CatalogRecord } from '../../catalog/record';
 import { SECTIONS } from '../../catalog/sections';
 import type { ConsoleActions } from '../../model/actions';
@@ -27,6 +28,7 @@ import { spanHours } from '../../sky/night';
 import type { Place } from '../../sky/place';
 import { linkBehaviour, VIEW_TITLE_ID } from '../common/activation';
 import { EmptyLine } from '../common/empty-line';
+import { pure } from '../common/pure';
 import { LabelStrip } from '../common/masthead';
 import { hideBrokenPicture, imagePath, showLoadedPicture } from '../common/picture';
 import { PlaceEditorPanel, PlaceLine } from '../observer/place';
@@ -51,11 +53,16 @@ const SKY_SECTIONS = SECTIONS.filter((section) => section.id !== 'spacecrafts');
 export function TonightView(props: TonightViewProps) {
   const { catalog, place, placeEditor, now, systemZone, filters, favorites, actions } = props;
   const tonight = tonightAt(place, now);
-  const time: TimeText = (moment) => formatTime(moment, place.zone);
+  const time = useMemo<TimeText>(() => (moment) => formatTime(moment, place.zone), [place.zone]);
   const steps = skySteps(tonight, now);
   const offsetMinutes = Math.min(props.skyOffsetMinutes, steps * SKY_STEP_MINUTES);
-  const moment = new Date(now.getTime() + offsetMinutes * 60_000);
-  const rows = tonightRows(catalog, place, now, tonight, filters, favorites, moment);
+  const momentMs = now.getTime() + offsetMinutes * 60_000;
+  const moment = useMemo(() => new Date(momentMs), [momentMs]);
+  const rows = useMemo(
+    () => tonightRows(catalog, place, now, tonight, filters, favorites, moment),
+    [catalog, place, now.getTime(), filters, favorites, moment],
+  );
+  const listed = useFollowing(useMemo(() => ({ rows, at: offsetMinutes === 0 ? null : moment }), [rows]));
   const dawn = tonight.night.sunDown?.to ?? tonight.night.end;
   return (
     <>
@@ -83,10 +90,29 @@ export function TonightView(props: TonightViewProps) {
         time={time}
         actions={actions}
       />
-      <LabelStrip title="Up Tonight" count={`${rows.length} RECORDS`} />
-      {rows.length > 0 ? <TonightTable rows={rows} time={time} onOpen={actions.openRecord} at={offsetMinutes === 0 ? null : moment} /> : <EmptyLine>{emptyText(tonight, filters, now)}</EmptyLine>}
+      <LabelStrip title="Up Tonight" count={`${listed.rows.length} RECORDS`} />
+      {listed.rows.length > 0 ? (
+        <TonightTable rows={listed.rows} time={time} onOpen={actions.openRecord} at={listed.at} />
+      ) : (
+        <EmptyLine>{emptyText(tonight, filters, now)}</EmptyLine>
+      )}
     </>
   );
+}
+
+/**
+ * A value that follows another one task later. A step of the time control redraws the
+ * sky chart at once and the list's places in the next task, so that neither holds the
+ * page for the time of both; a drag's quick steps redraw the list once it pauses.
+ */
+function useFollowing<T>(value: T): T {
+  const [shown, setShown] = useState(value);
+  useEffect(() => {
+    if (shown === value) return;
+    const timer = setTimeout(() => setShown(value), 0);
+    return () => clearTimeout(timer);
+  }, [value]);
+  return shown;
 }
 
 function dateText(tonight: Tonight, place: Place): string {
@@ -246,7 +272,7 @@ interface TonightTableProps {
   onOpen: ConsoleActions['openRecord'];
 }
 
-function TonightTable({ rows, time, onOpen, at }: TonightTableProps) {
+const TonightTable = pure(function TonightTable({ rows, time, onOpen, at }: TonightTableProps) {
   const built = useRowsBuilt(rows.length);
   return (
     <div class="tbl tonight-tbl boot">
@@ -281,4 +307,4 @@ function TonightTable({ rows, time, onOpen, at }: TonightTableProps) {
       })}
     </div>
   );
-}
+});

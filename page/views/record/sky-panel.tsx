@@ -1,3 +1,4 @@
+import { useMemo } from 'preact/hooks';
 import type { CatalogRecord } from '../../catalog/record';
 import type { ConsoleActions } from '../../model/actions';
 import { recordSky, type RecordSky } from '../../model/record-sky';
@@ -32,7 +33,9 @@ const SUN_WARNING =
 
 /** "In your sky": where the record stands from the place now, and tonight. Nothing for a record without a position. */
 export function SkyPanel({ record, place, placeEditor, now, systemZone, actions, skyCharts, finderField }: SkyPanelProps) {
-  const sky = recordSky(record, place, now, tonightAt(place, now));
+  // Kept across renders of the same record, place and minute: switching the finder's
+  // field redraws the chart, not the pass and the night's searches.
+  const sky = useMemo(() => recordSky(record, place, now, tonightAt(place, now)), [record, place, now.getTime()]);
   if (!sky) return null;
   const time: TimeText = (moment) => formatTime(moment, place.zone);
   const isSun = sky.source.kind === 'body' && sky.source.body === 'Sun';

@@ -117,3 +117,84 @@ it('measures the Tonight view and the sky panel', async () => {
     await app.close();
   }
 });
+
+/** Runs `act` in the page and resolves with the time to the next painted frame after it. */
+function actToPaint(browser: Browser, act: string, argument: number): Promise<number> {
+  return browser.executeAsync(
+    (script: string, value: number, done: (ms: number) => void) => {
+      const start = performance.now();
+      new Function('value', script)(value);
+      requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0));
+    },
+    act,
+    argument,
+  );
+}
+
+const STEP_TO = `const input = document.getElementById('sky-time'); input.value = String(value); input.dispatchEvent(new Event('input', { bubbles: true }));`;
+
+it('measures the finder chart, the dome and the time control', async () => {
+  const app = await startApp({ env: { TZ: 'Europe/Oslo' } });
+  try {
+    const { browser } = app;
+    await browser.setWindowSize(1280, 840);
+    await enterConsole(browser);
+    await browser.pause(6000); // tonight's sky worked out in the background
+
+    const finder: number[] = [];
+    const finderHolds: number[] = [];
+    for (const name of ['Betelgeuse', 'Jupiter', 'Moon', 'Andromeda Galaxy', 'Polaris']) {
+      await search(browser, name);
+      await waitInPage(browser, 'a row', () => document.querySelectorAll('.content .trow:not(.head)').length > 0);
+      await browser.execute((wanted: string) => {
+        [...document.querySelectorAll<HTMLElement>('.content .trow:not(.head)')].find((r) => r.querySelector('.nm')?.firstChild?.textContent === wanted)!.click();
+      }, name);
+      await waitInPage(browser, 'the finder chart', () => document.querySelector('.finder-chart'));
+      // Switching the field draws the chart again, the record view around it unchanged.
+      for (let run = 0; run < 4; run++) {
+        const label = run % 2 === 0 ? '5° field' : '30° field';
+        await startHoldWatch(browser);
+        finder.push(
+          await actToPaint(browser, `[...document.querySelectorAll('.finder-fields button')].find((b) => b.textContent === ${JSON.stringify(label)}).click();`, 0),
+        );
+        await browser.pause(100);
+        finderHolds.push(await stopHoldWatch(browser));
+      }
+    }
+    console.log(`finder chart drawn again (field switched), to the next frame: ${format(finder)}`);
+    console.log(`longest hold of the page's thread around each:               ${format(finderHolds)}`);
+
+    const firstDome: number[] = [];
+    for (let run = 0; run < 5; run++) {
+      await clickToPaint(browser, 'Saved Records', '.content .masthead');
+      await browser.pause(300);
+      firstDome.push(await clickToPaint(browser, 'Tonight', '.dome-chart .dome-marks'));
+      await browser.pause(300);
+    }
+    console.log(`click on Tonight to the view painted with its dome: ${format(firstDome)}`);
+
+    const steps = await browser.execute(() => Number((document.getElementById('sky-time') as HTMLInputElement).max));
+    const stepTimes: number[] = [];
+    const stepHolds: number[] = [];
+    for (let step = 1; step <= Math.min(steps, 40); step++) {
+      await startHoldWatch(browser);
+      stepTimes.push(await actToPaint(browser, STEP_TO, step));
+      await browser.pause(100); // the list's places, a task later
+      stepHolds.push(await stopHoldWatch(browser));
+    }
+    // A drag: steps as fast as the page takes them, the hold watch running throughout.
+    await actToPaint(browser, STEP_TO, 0);
+    await startHoldWatch(browser);
+    for (let step = 1; step <= Math.min(steps, 40); step++) await actToPaint(browser, STEP_TO, step);
+    await browser.pause(200);
+    const dragHold = await stopHoldWatch(browser);
+    const rows = await browser.execute(() => document.querySelector('.slabel .n')?.textContent);
+    console.log(`-- the dome with ${rows} of the list`);
+    console.log(`a step of the time control (dome and list moved), to the next frame: ${format(stepTimes)}`);
+    console.log(`longest hold of the page's thread in each step (dome, then the list): ${format(stepHolds)}`);
+    console.log(`longest hold over a drag through the same steps without pauses: ${dragHold.toFixed(1)} ms`);
+    expect(stepTimes.length).toBeGreaterThan(0);
+  } finally {
+    await app.close();
+  }
+});

@@ -8,6 +8,13 @@ import { DEFAULT_TONIGHT_FILTERS } from '../../page/model/tonight-filters';
 import type { Place } from '../../page/sky/place';
 import { positionSourceOf } from '../../page/sky/positions';
 import { skyPlace } from '../../page/sky/sky-place';
+import { chartDataFrom, type FigureRows, type StarRows } from '../../page/sky/chart/chart-data';
+import { figuresOnDome, starsOnDome } from '../../page/sky/chart/dome';
+import { figuresInField, finderProjection, horizonOnChart, starsInField } from '../../page/sky/chart/finder';
+import { unitVector } from '../../page/sky/chart/vectors';
+import { localFrame } from '../../page/sky/ephemeris';
+import figureRows from '../../page/sky/data/figures.json';
+import starRows from '../../page/sky/data/stars.json';
 
 declare const print: ((text: string) => void) | undefined;
 const say = typeof print === 'function' ? print : (text: string) => console.log(text);
@@ -61,4 +68,40 @@ report(
     { category: 'moons', id: 'io' },
     { category: 'asteroids', id: 'ceres' },
   ].map((key) => timed(() => recordSky(key, OSLO, now, tonight))),
+);
+
+const chartData = chartDataFrom(starRows as unknown as StarRows, figureRows as unknown as FigureRows);
+report(
+  'star and figure data read into vectors (once, when the chunk arrives)',
+  Array.from({ length: 10 }, () => timed(() => chartDataFrom(starRows as unknown as StarRows, figureRows as unknown as FigureRows))),
+);
+const finderPlaces = placed.slice(0, 60).map((source) => skyPlace(source, now, site).j2000);
+report(
+  "a finder chart's geometry (30° field, zenith up: stars to 6.5, figures, horizon), per record",
+  finderPlaces.map((place) =>
+    timed(() => {
+      const frame = localFrame(now, site);
+      const projection = finderProjection(unitVector(place), { kind: 'zenith', zenith: frame.up }, 30, 480);
+      starsInField(chartData.stars, projection, 6.5);
+      figuresInField(chartData.figures, projection);
+      horizonOnChart(projection, frame.up);
+    }),
+  ),
+);
+report(
+  "the dome's geometry (stars to 5, figures), per quarter-hour step",
+  Array.from({ length: 40 }, (_, step) =>
+    timed(() => {
+      const frame = localFrame(new Date(START + step * 15 * MINUTE), site);
+      const dome = { middle: 300, radius: 262 };
+      starsOnDome(chartData.stars, dome, frame, 5);
+      figuresOnDome(chartData.figures, dome, frame);
+    }),
+  ),
+);
+report(
+  "Tonight list's places at a moment of the time control, per quarter-hour step",
+  Array.from({ length: 20 }, (_, step) =>
+    timed(() => tonightRows(catalog, OSLO, now, tonight, DEFAULT_TONIGHT_FILTERS, [], new Date(START + (step + 1) * 15 * MINUTE))),
+  ),
 );

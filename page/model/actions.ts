@@ -8,7 +8,8 @@ import { systemZone } from './place';
 import { NEW_PLACE_EDITOR, typedPlace, type PlaceEditor } from './place-editor';
 import { surprisePick } from './queries';
 import * as transitions from './state';
-import type { ConsoleState, Route } from './state';
+import type { ConsoleState, FinderField, Route } from './state';
+import { loadSkyChartData } from './sky-chart-data';
 import type { TonightFilters } from './tonight-filters';
 
 /** Applies one change to the console state, computed from its value at that moment. */
@@ -37,6 +38,11 @@ export interface ConsoleActions {
   /** Forgets the chosen place and goes back to the guess from the time zone. */
   useGuessedPlace(): void;
   changeTonightFilters(change: Partial<TonightFilters>): void;
+  /** Loads the sky charts' stars and figures, once. */
+  loadSkyCharts(): void;
+  setFinderField(field: FinderField): void;
+  /** Shows the Tonight view's sky that many minutes from now; 0 is now. */
+  setSkyOffset(minutes: number): void;
 }
 
 export function consoleActions(update: ConsoleUpdate, random: () => number = Math.random): ConsoleActions {
@@ -77,5 +83,15 @@ export function consoleActions(update: ConsoleUpdate, random: () => number = Mat
     choosePlace: (place) => update((state) => ({ ...state, place, placeEditor: null })),
     useGuessedPlace: () => update((state) => ({ ...state, place: placeFromZone(systemZone()), placeEditor: null })),
     changeTonightFilters: (change) => update((state) => ({ ...state, tonightFilters: { ...state.tonightFilters, ...change } })),
+    loadSkyCharts: () => {
+      update((state) => (state.skyCharts === null || 'failed' in state.skyCharts ? { ...state, skyCharts: { loading: true } } : state));
+      // The load is shared: a second call while it runs, or after, only sets the same data again.
+      loadSkyChartData().then(
+        (data) => update((state) => ({ ...state, skyCharts: data })),
+        (error: Error) => update((state) => ({ ...state, skyCharts: { failed: error.message } })),
+      );
+    },
+    setFinderField: (finderField) => update((state) => ({ ...state, finderField })),
+    setSkyOffset: (minutes) => update((state) => (state.skyOffsetMinutes === minutes ? state : { ...state, skyOffsetMinutes: minutes })),
   };
 }

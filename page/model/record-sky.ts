@@ -21,6 +21,8 @@ export interface RecordSky {
   constellation: string;
   seeing?: Seeing;
   moon: MoonNow;
+  /** The finder chart's field unless the user switches it: narrow for what the eye cannot find alone. */
+  finderField: 'wide' | 'narrow';
 }
 
 export interface MoonNow {
@@ -49,10 +51,25 @@ export function recordSky(key: RecordKey, place: Place, now: Date, tonight: Toni
     best: bestTime(track, tonight.night.nauticalDark),
     constellation: constellationAt(placeNow.j2000).name,
     moon: moonNow(source, placeNow, now, site),
+    finderField: finderFieldOf(key, source, placeNow.magnitude),
   };
   const seeing = seeingFor(placeNow.magnitude);
   if (seeing) sky.seeing = seeing;
   return sky;
+}
+
+/** Brighter than this, a star is its own guide in a wide field. */
+const BRIGHT_STAR = 4;
+const DEEP_SKY_SECTIONS = new Set(['galaxies', 'clusters', 'blackholes', 'other']);
+
+/**
+ * Deep-sky objects and faint stars get the narrow field: in 30° they are a dot among
+ * hundreds; the planets, the Moon, bright stars and constellations the wide one.
+ */
+function finderFieldOf(key: RecordKey, source: PositionSource, magnitude: number | undefined): 'wide' | 'narrow' {
+  if (source.kind === 'constellation' || source.kind === 'body' || source.kind === 'moon') return 'wide';
+  if (source.kind === 'fixed' && DEEP_SKY_SECTIONS.has(key.category) && !source.host) return 'narrow';
+  return magnitude !== undefined && magnitude < BRIGHT_STAR ? 'wide' : 'narrow';
 }
 
 function moonNow(source: PositionSource, record: SkyPlace, now: Date, site: { latitude: number; longitude: number }): MoonNow {

@@ -88,6 +88,7 @@ export interface TonightRow {
 /**
  * Every record with a position that reaches the minimum altitude in the chosen part
  * of the night (from now on, once it has begun), after the filters, in their order.
+ * Each row's place is the one at `at`, the moment the sky chart shows (now unless moved).
  */
 export function tonightRows(
   catalog: readonly CatalogRecord[],
@@ -96,6 +97,7 @@ export function tonightRows(
   tonight: Tonight,
   filters: TonightFilters,
   favorites: readonly RecordSnapshot[],
+  at: Date = now,
 ): TonightRow[] {
   const part = nightPartSpan(tonight, filters.part);
   const ahead = part && part.to > now ? { from: maxDate(part.from, now), to: part.to } : null;
@@ -110,7 +112,7 @@ export function tonightRows(
     if (!source) continue;
     const { track, best } = nightly(source);
     if (!reachesWithin(track, ahead, filters.minAltitude)) continue;
-    const placeNow = skyPlace(source, now, site);
+    const placeNow = skyPlace(source, at, site);
     if (filters.magnitudeLimit !== null && !(placeNow.magnitude! <= filters.magnitudeLimit)) continue;
     const row: TonightRow = { record, now: placeNow, best };
     const seeing = seeingFor(placeNow.magnitude);
@@ -194,6 +196,18 @@ function nightlyOf(place: Place, night: Night): (source: PositionSource) => Nigh
 function sourceKey(source: PositionSource): string {
   if (source.kind === 'moon' && !source.galilean) return sourceKey(source.parent);
   return JSON.stringify(source);
+}
+
+/** The steps of the Tonight view's time control, in minutes. */
+export const SKY_STEP_MINUTES = 15;
+
+/**
+ * How many steps of the time control lie between now and dawn (sunrise; the night's
+ * end when the Sun does not set): none once dawn has passed.
+ */
+export function skySteps(tonight: Tonight, now: Date): number {
+  const dawn = tonight.night.sunDown?.to ?? tonight.night.end;
+  return Math.max(0, Math.floor((dawn.getTime() - now.getTime()) / (SKY_STEP_MINUTES * 60_000)));
 }
 
 const minDate = (a: Date, b: Date) => (a < b ? a : b);

@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { shippedCatalog } from '../catalog/assemble';
 import { consoleActions } from './actions';
 import {
@@ -156,5 +156,25 @@ describe('the console actions', () => {
     actions.changeTonightFilters({ minAltitude: 30 });
     actions.changeTonightFilters({ sections: ['moons'] });
     expect(current().tonightFilters).toMatchObject({ minAltitude: 30, sections: ['moons'], part: 'night' });
+  });
+
+  it("load the charts' stars and figures once, and forget the field and the sky's time on leaving the view", async () => {
+    const { actions, current } = holder();
+    actions.loadSkyCharts();
+    expect(current().skyCharts).toEqual({ loading: true });
+    await vi.waitFor(() => expect(current().skyCharts).toHaveProperty('stars'));
+    const loaded = current().skyCharts;
+    actions.loadSkyCharts();
+    expect(current().skyCharts).toBe(loaded);
+
+    actions.openRecord(sirius);
+    actions.setFinderField('narrow');
+    actions.navigate({ name: 'tonight' });
+    actions.setSkyOffset(45);
+    expect(current()).toMatchObject({ finderField: null, skyOffsetMinutes: 45 });
+    actions.openRecord(sirius);
+    expect(current().finderField).toBeNull();
+    actions.navigate({ name: 'tonight' });
+    expect(current().skyOffsetMinutes).toBe(0);
   });
 });

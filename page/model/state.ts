@@ -1,3 +1,4 @@
+import type { SkyChartData } from '../sky/chart/chart-data';
 import type { Place } from '../sky/place';
 import { placeFromZone } from '../sky/zone-place';
 import { initialNewsState, type NewsState } from './news';
@@ -39,7 +40,18 @@ export interface ConsoleState {
   /** The place being changed, while the user changes it. */
   placeEditor: PlaceEditor | null;
   tonightFilters: TonightFilters;
+  /** The sky charts' stars and figures: null until asked for, then loaded or failed. */
+  skyCharts: SkyCharts;
+  /** The finder chart's field as the user switched it on the record shown; null for the record's own. */
+  finderField: FinderField | null;
+  /** How far ahead of now the Tonight view shows the sky, in minutes. */
+  skyOffsetMinutes: number;
 }
+
+export type SkyCharts = SkyChartData | { loading: true } | { failed: string } | null;
+
+/** A finder chart about 30° wide, or about 5° for deep-sky objects and faint stars. */
+export type FinderField = 'wide' | 'narrow';
 
 export interface SavedLists {
   favorites: RecordSnapshot[];
@@ -66,6 +78,9 @@ export function initialState(lists: SavedLists, now: Date): ConsoleState {
     place: lists.place ?? placeFromZone(undefined),
     placeEditor: null,
     tonightFilters: lists.tonightFilters ?? DEFAULT_TONIGHT_FILTERS,
+    skyCharts: null,
+    finderField: null,
+    skyOffsetMinutes: 0,
   };
 }
 
@@ -88,7 +103,7 @@ export function effectiveRoute(state: Pick<ConsoleState, 'route' | 'searchText'>
 
 /** Always a fresh descriptor, so that navigating to the view already shown still counts as a move. */
 export function navigate(state: ConsoleState, route: Route): ConsoleState {
-  return { ...state, searchText: '', route: { ...route }, placeEditor: null };
+  return { ...state, searchText: '', route: { ...route }, placeEditor: null, finderField: null, skyOffsetMinutes: 0 };
 }
 
 export function openRecord(state: ConsoleState, record: RecordSnapshot): ConsoleState {
@@ -97,6 +112,7 @@ export function openRecord(state: ConsoleState, record: RecordSnapshot): Console
     recent: pushRecent(state.recent, record),
     searchText: '',
     placeEditor: null,
+    finderField: null,
     // A snapshot stored by an older console may lack its key; such a route finds no record.
     route: { name: 'detail', category: record.category ?? '', id: record.id ?? '' },
   };

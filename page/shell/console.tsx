@@ -101,6 +101,13 @@ export function Console() {
     return () => clearTimeout(timer);
   }, [state.phase, state.place]);
 
+  // The charts' stars and figures are a chunk of their own, fetched when a view that
+  // draws a chart is first shown.
+  const charted = state.route.name === 'detail' || state.route.name === 'tonight';
+  useEffect(() => {
+    if (charted && (state.skyCharts === null || 'failed' in state.skyCharts)) actions.loadSkyCharts();
+  }, [charted]);
+
   // Every navigation sets a new route descriptor, even to the view already shown,
   // so this runs after each one and never after a search edit.
   useEffect(() => {
@@ -133,6 +140,9 @@ export function Console() {
         tonightFilters={state.tonightFilters}
         minute={Math.floor(Date.now() / MINUTE_MS) * MINUTE_MS}
         systemZone={zone}
+        skyCharts={state.skyCharts}
+        finderField={state.finderField}
+        skyOffsetMinutes={state.skyOffsetMinutes}
       />
     </Frame>
   );

@@ -4,7 +4,7 @@ import type { ConsoleActions } from '../model/actions';
 import type { RecordSnapshot } from '../model/lists';
 import type { NewsState } from '../model/news';
 import type { PlaceEditor } from '../model/place-editor';
-import type { Route } from '../model/state';
+import type { FinderField, Route, SkyCharts } from '../model/state';
 import type { TonightFilters } from '../model/tonight-filters';
 import type { Place } from '../sky/place';
 import { pure } from '../views/common/pure';
@@ -42,6 +42,9 @@ interface ContentProps {
   /** The current minute, from which the sky is worked out. */
   minute: number;
   systemZone: string | undefined;
+  skyCharts: SkyCharts;
+  finderField: FinderField | null;
+  skyOffsetMinutes: number;
 }
 
 /**
@@ -51,7 +54,7 @@ interface ContentProps {
  */
 export const Content = pure(function Content(props: ContentProps) {
   const { route, searchText, favorites, recent, news, today, catalog, actions } = props;
-  const observer = { place: props.place, placeEditor: props.placeEditor, now: new Date(props.minute), systemZone: props.systemZone };
+  const observer = { place: props.place, placeEditor: props.placeEditor, now: new Date(props.minute), systemZone: props.systemZone, skyCharts: props.skyCharts };
   switch (route.name) {
     case 'search':
       return <SearchView catalog={catalog} searchText={searchText} favorites={favorites} actions={actions} />;
@@ -65,10 +68,20 @@ export const Content = pure(function Content(props: ContentProps) {
           favorites={favorites}
           actions={actions}
           observer={observer}
+          finderField={props.finderField}
         />
       );
     case 'tonight':
-      return <TonightView catalog={catalog} {...observer} filters={props.tonightFilters} favorites={favorites} actions={actions} />;
+      return (
+        <TonightView
+          catalog={catalog}
+          {...observer}
+          filters={props.tonightFilters}
+          favorites={favorites}
+          actions={actions}
+          skyOffsetMinutes={props.skyOffsetMinutes}
+        />
+      );
     case 'favorites':
       return <SavedView favorites={favorites} actions={actions} />;
     case 'added':

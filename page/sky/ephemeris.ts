@@ -19,6 +19,7 @@ import {
   Observer,
   RotateVector,
   Rotation_ECL_EQJ,
+  Rotation_EQD_EQJ,
   Rotation_EQJ_EQD,
   SearchAltitude,
   SearchHourAngle,
@@ -243,6 +244,27 @@ export function equatorialFromEcliptic(vector: Vec3): Vec3 {
   return { x: vector.x, y: vector.y * TILT_COS - vector.z * TILT_SIN, z: vector.y * TILT_SIN + vector.z * TILT_COS };
 }
 
+/**
+ * The directions east and north along the horizon and up to the zenith of a site at a
+ * moment, as unit vectors of the J2000 frame: a chart turns thousands of catalogue
+ * places into altitude and azimuth with three dot products each, precession and
+ * nutation folded into the three vectors once.
+ */
+export function localFrame(time: Date, site: Site): { east: Vec3; north: Vec3; up: Vec3 } {
+  const lst = (siderealTime(time) * 15 + site.longitude) * (Math.PI / 180);
+  const latitude = site.latitude * (Math.PI / 180);
+  const toJ2000 = Rotation_EQD_EQJ(time);
+  const turn = (x: number, y: number, z: number): Vec3 => {
+    const found = RotateVector(toJ2000, new Vector(x, y, z, astroTimeOf(time)));
+    return { x: found.x, y: found.y, z: found.z };
+  };
+  return {
+    east: turn(-Math.sin(lst), Math.cos(lst), 0),
+    north: turn(-Math.sin(latitude) * Math.cos(lst), -Math.sin(latitude) * Math.sin(lst), Math.cos(latitude)),
+    up: turn(Math.cos(latitude) * Math.cos(lst), Math.cos(latitude) * Math.sin(lst), Math.sin(latitude)),
+  };
+}
+
 let lastSiderealTime: { ms: number; hours: number } | undefined;
 
 /** Greenwich apparent sidereal time, in hours. */
@@ -255,10 +277,19 @@ function daysBefore(time: Date, days: number): Date {
   return new Date(time.getTime() - days * 86_400_000);
 }
 
+// Hundreds of catalogue places are carried to one moment at a time: the library's time
+// (with its Delta T) is made once for it.
+let lastAstroTime: { ms: number; time: AstroTime } | undefined;
+
+function astroTimeOf(time: Date): AstroTime {
+  if (lastAstroTime?.ms !== time.getTime()) lastAstroTime = { ms: time.getTime(), time: MakeTime(time) };
+  return lastAstroTime.time;
+}
+
 function directionOf(place: Equatorial, time: Date): Vector {
   const ra = (place.ra * 15 * Math.PI) / 180;
   const dec = (place.dec * Math.PI) / 180;
-  return new Vector(Math.cos(dec) * Math.cos(ra), Math.cos(dec) * Math.sin(ra), Math.sin(dec), MakeTime(time));
+  return new Vector(Math.cos(dec) * Math.cos(ra), Math.cos(dec) * Math.sin(ra), Math.sin(dec), astroTimeOf(time));
 }
 
 function normalHours(ra: number): number {

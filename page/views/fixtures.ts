@@ -22,6 +22,9 @@ export const actions: ConsoleActions = {
   choosePlace: vi.fn(),
   useGuessedPlace: vi.fn(),
   changeTonightFilters: vi.fn(),
+  loadSkyCharts: vi.fn(),
+  setFinderField: vi.fn(),
+  setSkyOffset: vi.fn(),
 };
 
 /** Oslo as the user chose it, seen at 18:00 UTC on 16 December 2026, with the clocks of the same zone. */
@@ -30,6 +33,7 @@ export const observer: ObserverProps = {
   placeEditor: null,
   now: new Date('2026-12-16T18:00:00Z'),
   systemZone: 'Europe/Oslo',
+  skyCharts: null,
 };
 
 export const record = (fields: Partial<CatalogRecord> & { id: string }): CatalogRecord => ({

@@ -229,6 +229,8 @@ describe('the Tonight view', () => {
     expect(await browser.execute(() => document.querySelector('.content .empty')?.textContent)).toBe('NOTHING MATCHES THESE FILTERS TONIGHT');
     await (await browser.$('.tf-check input')).click();
 
+    // The filters are stored after the view that shows them is painted, the sky chart with it.
+    await waitInPage(browser, 'the filters stored', () => JSON.parse(localStorage.getItem('astrolume_tonight') ?? '{}').savedOnly === false);
     const stored = JSON.parse((await browser.execute(() => localStorage.getItem('astrolume_tonight')))!);
     expect(stored).toMatchObject({ sections: ['moons', 'stars'], minAltitude: 45, savedOnly: false });
 

@@ -36,6 +36,10 @@ export function CreditsView({ onOpenSource }: CreditsViewProps) {
           </div>
         ))}
       </div>
+      <p class="credit-note">
+        Sky charts: constellation figures of the western sky culture from stellarium-data (Stellarium's team), licensed CC BY-SA 4.0;
+        stars from the Yale Bright Star Catalogue, 5th revised edition (Yale University Observatory), as shipped by xplanet.
+      </p>
     </>
   );
 }

@@ -1,4 +1,5 @@
 import type { PlaceEditor } from '../../model/place-editor';
+import type { SkyCharts } from '../../model/state';
 import type { Place } from '../../sky/place';
 
 /** What every view that shows the sky takes from the console: the place, its editor, the time. */
@@ -9,4 +10,6 @@ export interface ObserverProps {
   now: Date;
   /** The system's time zone: times in another are said to be. */
   systemZone: string | undefined;
+  /** The charts' stars and figures, once loaded. */
+  skyCharts: SkyCharts;
 }

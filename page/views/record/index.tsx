@@ -8,6 +8,7 @@ import { EmptyLine } from '../common/empty-line';
 import { LabelStrip } from '../common/masthead';
 import { hideBrokenPicture, imagePath, showLoadedPicture } from '../common/picture';
 import { RecordTable } from '../record-table';
+import type { FinderField } from '../../model/state';
 import type { ObserverProps } from '../observer/props';
 import { SkyPanel } from './sky-panel';
 import './style.css';
@@ -18,6 +19,8 @@ interface RecordViewProps {
   favorites: RecordSnapshot[];
   actions: ConsoleActions;
   observer: ObserverProps;
+  /** The finder chart's field as switched by the user; the record's own when absent. */
+  finderField?: FinderField | null;
 }
 
 /** "CLASS · PLANETS · GAS GIANTS", the sub-class left out when the record has none. */
@@ -27,7 +30,7 @@ export function classLine(record: CatalogRecord): string {
 }
 
 /** One record as a data sheet, always read from the live catalogue by its key. */
-export function RecordView({ catalog, recordKey, favorites, actions, observer }: RecordViewProps) {
+export function RecordView({ catalog, recordKey, favorites, actions, observer, finderField }: RecordViewProps) {
   const record = lookupRecord(catalog, recordKey);
   if (!record) return <EmptyLine>RECORD NOT FOUND</EmptyLine>;
   const article = parseArticle(record.wikiContent);
@@ -81,7 +84,7 @@ export function RecordView({ catalog, recordKey, favorites, actions, observer }:
           </div>
         </>
       )}
-      <SkyPanel record={record} actions={actions} {...observer} />
+      <SkyPanel record={record} actions={actions} {...observer} finderField={finderField ?? null} />
       {related.length > 0 && (
         <>
           <LabelStrip title="Related Records" count={section} />

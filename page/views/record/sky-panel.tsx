@@ -1,9 +1,12 @@
+import { useMemo } from 'preact/hooks';
 import type { CatalogRecord } from '../../catalog/record';
 import type { ConsoleActions } from '../../model/actions';
 import { recordSky, type RecordSky } from '../../model/record-sky';
 import { tonightAt } from '../../model/sky-tonight';
 import { compassPoint } from '../../sky/angles';
 import { formatTime, offsetText } from '../../sky/local-time';
+import type { FinderField } from '../../model/state';
+import { FinderChart } from '../observer/finder-chart';
 import { PlaceEditorPanel, PlaceLine } from '../observer/place';
 import type { ObserverProps } from '../observer/props';
 import {
@@ -21,18 +24,23 @@ import {
 interface SkyPanelProps extends ObserverProps {
   record: CatalogRecord;
   actions: ConsoleActions;
+  /** The finder chart's field as switched by the user; the record's own when absent. */
+  finderField?: FinderField | null;
 }
 
 const SUN_WARNING =
   'Never look at the Sun through binoculars, a telescope or a camera finder without a certified solar filter: it blinds in an instant.';
 
 /** "In your sky": where the record stands from the place now, and tonight. Nothing for a record without a position. */
-export function SkyPanel({ record, place, placeEditor, now, systemZone, actions }: SkyPanelProps) {
-  const sky = recordSky(record, place, now, tonightAt(place, now));
+export function SkyPanel({ record, place, placeEditor, now, systemZone, actions, skyCharts, finderField }: SkyPanelProps) {
+  // Kept across renders of the same record, place and minute: switching the finder's
+  // field redraws the chart, not the pass and the night's searches.
+  const sky = useMemo(() => recordSky(record, place, now, tonightAt(place, now)), [record, place, now.getTime()]);
   if (!sky) return null;
   const time: TimeText = (moment) => formatTime(moment, place.zone);
   const isSun = sky.source.kind === 'body' && sky.source.body === 'Sun';
   return (
+    <>
     <section class="sky-panel" aria-labelledby="sky-panel-title">
       <div class="spec-title sky-title">
         <h2 id="sky-panel-title">In Your Sky</h2>
@@ -57,6 +65,8 @@ export function SkyPanel({ record, place, placeEditor, now, systemZone, actions 
       </div>
       {systemZone !== place.zone && <p class="sky-zone">{`Times are in ${place.zone} (${offsetText(now, place.zone)}).`}</p>}
     </section>
+    <FinderChart record={record} sky={sky} place={place} now={now} charts={skyCharts} field={finderField ?? null} actions={actions} />
+    </>
   );
 }
 

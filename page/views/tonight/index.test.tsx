@@ -1,13 +1,23 @@
 import { renderToString } from 'preact-render-to-string';
 import { describe, expect, it } from 'vitest';
 import { DEFAULT_TONIGHT_FILTERS, type TonightFilters } from '../../model/tonight-filters';
+import type { SkyCharts } from '../../model/state';
 import type { Place } from '../../sky/place';
 import { actions, observer, shipped, text } from '../fixtures';
 import { TonightView } from './index';
 
 const TROMSO: Place = { name: 'Tromsø', latitude: 69.6496, longitude: 18.956, zone: 'Europe/Oslo', origin: 'chosen' };
 
-function view(changes: { place?: Place; now?: Date; filters?: Partial<TonightFilters>; favorites?: { category: string; id: string }[] } = {}) {
+interface ViewChanges {
+  place?: Place;
+  now?: Date;
+  filters?: Partial<TonightFilters>;
+  favorites?: { category: string; id: string }[];
+  skyOffsetMinutes?: number;
+  skyCharts?: SkyCharts;
+}
+
+function view(changes: ViewChanges = {}) {
   return renderToString(
     <TonightView
       catalog={shipped}
@@ -18,6 +28,8 @@ function view(changes: { place?: Place; now?: Date; filters?: Partial<TonightFil
       filters={{ ...DEFAULT_TONIGHT_FILTERS, ...changes.filters }}
       favorites={changes.favorites ?? []}
       actions={actions}
+      skyOffsetMinutes={changes.skyOffsetMinutes ?? 0}
+      skyCharts={changes.skyCharts ?? null}
     />,
   );
 }

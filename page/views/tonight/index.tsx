@@ -1,9 +1,20 @@
+import { useEffect, useMemo, useState } from 'preact/hooks';
 import type { CatalogRecord } from '../../catalog/record';
 import { SECTIONS } from '../../catalog/sections';
 import type { ConsoleActions } from '../../model/actions';
 import type { RecordSnapshot } from '../../model/lists';
 import { sectionName } from '../../model/queries';
-import { moonTonight, nightPartSpan, tonightAt, tonightRows, type Tonight, type TonightRow } from '../../model/sky-tonight';
+import {
+  moonTonight,
+  nightPartSpan,
+  skySteps,
+  SKY_STEP_MINUTES,
+  tonightAt,
+  tonightRows,
+  type Tonight,
+  type TonightRow,
+} from '../../model/sky-tonight';
+import { DomeChart } from '../observer/dome-chart';
 import {
   MAGNITUDE_LIMIT_CHOICES,
   MIN_ALTITUDE_CHOICES,
@@ -17,6 +28,7 @@ import { spanHours } from '../../sky/night';
 import type { Place } from '../../sky/place';
 import { linkBehaviour, VIEW_TITLE_ID } from '../common/activation';
 import { EmptyLine } from '../common/empty-line';
+import { pure } from '../common/pure';
 import { LabelStrip } from '../common/masthead';
 import { hideBrokenPicture, imagePath, showLoadedPicture } from '../common/picture';
 import { PlaceEditorPanel, PlaceLine } from '../observer/place';
@@ -30,6 +42,8 @@ interface TonightViewProps extends ObserverProps {
   filters: TonightFilters;
   favorites: readonly RecordSnapshot[];
   actions: ConsoleActions;
+  /** How far ahead of now the sky chart and the list's places stand, minutes. */
+  skyOffsetMinutes: number;
 }
 
 /** Sections whose records have places on the sky: spacecraft have none. */
@@ -39,8 +53,17 @@ const SKY_SECTIONS = SECTIONS.filter((section) => section.id !== 'spacecrafts');
 export function TonightView(props: TonightViewProps) {
   const { catalog, place, placeEditor, now, systemZone, filters, favorites, actions } = props;
   const tonight = tonightAt(place, now);
-  const time: TimeText = (moment) => formatTime(moment, place.zone);
-  const rows = tonightRows(catalog, place, now, tonight, filters, favorites);
+  const time = useMemo<TimeText>(() => (moment) => formatTime(moment, place.zone), [place.zone]);
+  const steps = skySteps(tonight, now);
+  const offsetMinutes = Math.min(props.skyOffsetMinutes, steps * SKY_STEP_MINUTES);
+  const momentMs = now.getTime() + offsetMinutes * 60_000;
+  const moment = useMemo(() => new Date(momentMs), [momentMs]);
+  const rows = useMemo(
+    () => tonightRows(catalog, place, now, tonight, filters, favorites, moment),
+    [catalog, place, now.getTime(), filters, favorites, moment],
+  );
+  const listed = useFollowing(useMemo(() => ({ rows, at: offsetMinutes === 0 ? null : moment }), [rows]));
+  const dawn = tonight.night.sunDown?.to ?? tonight.night.end;
   return (
     <>
       <div class="masthead tonight-head">
@@ -56,10 +79,40 @@ export function TonightView(props: TonightViewProps) {
       {placeEditor && <PlaceEditorPanel editor={placeEditor} actions={actions} />}
       <Almanac tonight={tonight} place={place} time={time} />
       <Filters tonight={tonight} filters={filters} time={time} actions={actions} />
-      <LabelStrip title="Up Tonight" count={`${rows.length} RECORDS`} />
-      {rows.length > 0 ? <TonightTable rows={rows} time={time} onOpen={actions.openRecord} /> : <EmptyLine>{emptyText(tonight, filters, now)}</EmptyLine>}
+      <DomeChart
+        rows={rows}
+        place={place}
+        moment={moment}
+        offsetMinutes={offsetMinutes}
+        steps={steps}
+        dawn={dawn}
+        charts={props.skyCharts}
+        time={time}
+        actions={actions}
+      />
+      <LabelStrip title="Up Tonight" count={`${listed.rows.length} RECORDS`} />
+      {listed.rows.length > 0 ? (
+        <TonightTable rows={listed.rows} time={time} onOpen={actions.openRecord} at={listed.at} />
+      ) : (
+        <EmptyLine>{emptyText(tonight, filters, now)}</EmptyLine>
+      )}
     </>
   );
+}
+
+/**
+ * A value that follows another one task later. A step of the time control redraws the
+ * sky chart at once and the list's places in the next task, so that neither holds the
+ * page for the time of both; a drag's quick steps redraw the list once it pauses.
+ */
+function useFollowing<T>(value: T): T {
+  const [shown, setShown] = useState(value);
+  useEffect(() => {
+    if (shown === value) return;
+    const timer = setTimeout(() => setShown(value), 0);
+    return () => clearTimeout(timer);
+  }, [value]);
+  return shown;
 }
 
 function dateText(tonight: Tonight, place: Place): string {
@@ -213,11 +266,13 @@ function rowCells(row: TonightRow, time: TimeText) {
 
 interface TonightTableProps {
   rows: readonly TonightRow[];
+  /** The moment the places are for, when the time control has moved it from now. */
+  at: Date | null;
   time: TimeText;
   onOpen: ConsoleActions['openRecord'];
 }
 
-function TonightTable({ rows, time, onOpen }: TonightTableProps) {
+const TonightTable = pure(function TonightTable({ rows, time, onOpen, at }: TonightTableProps) {
   const built = useRowsBuilt(rows.length);
   return (
     <div class="tbl tonight-tbl boot">
@@ -225,7 +280,7 @@ function TonightTable({ rows, time, onOpen }: TonightTableProps) {
         <div />
         <div>Record</div>
         <div>Section</div>
-        <div>Now</div>
+        <div>{at ? `At ${time(at)}` : 'Now'}</div>
         <div>Best time</div>
         <div>Brightness</div>
       </div>
@@ -235,7 +290,7 @@ function TonightTable({ rows, time, onOpen }: TonightTableProps) {
           <div
             key={`${row.record.category}/${row.record.id}`}
             class="trow"
-            aria-label={`${row.record.name}, ${cells.section}: now ${cells.now}; best ${cells.best}; ${cells.brightness}`}
+            aria-label={`${row.record.name}, ${cells.section}: ${at ? `at ${time(at)}` : 'now'} ${cells.now}; best ${cells.best}; ${cells.brightness}`}
             {...linkBehaviour(() => onOpen(row.record))}
           >
             <img class="thumb" loading="lazy" decoding="async" src={imagePath(row.record.id)} alt="" onError={hideBrokenPicture} onLoad={showLoadedPicture} />
@@ -252,4 +307,4 @@ function TonightTable({ rows, time, onOpen }: TonightTableProps) {
       })}
     </div>
   );
-}
+});

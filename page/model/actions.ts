@@ -9,6 +9,8 @@ import { NEW_PLACE_EDITOR, typedPlace, type PlaceEditor } from './place-editor';
 import { surprisePick } from './queries';
 import * as transitions from './state';
 import type { ConsoleState, Route } from './state';
+import { telescopeActions, type TelescopeActions, type TelescopeCommands } from './telescope-actions';
+import type { TelescopeStorage } from './telescope-settings';
 import type { TonightFilters } from './tonight-filters';
 
 /** Applies one change to the console state, computed from its value at that moment. */
@@ -37,9 +39,22 @@ export interface ConsoleActions {
   /** Forgets the chosen place and goes back to the guess from the time zone. */
   useGuessedPlace(): void;
   changeTonightFilters(change: Partial<TonightFilters>): void;
+  telescope: TelescopeActions;
 }
 
-export function consoleActions(update: ConsoleUpdate, random: () => number = Math.random): ConsoleActions {
+/** The console's ties to the host and the page's storage. */
+export interface ConsoleServices {
+  random?: () => number;
+  telescope?: TelescopeCommands;
+  storage?: () => TelescopeStorage | undefined;
+}
+
+const refuse = () => Promise.reject(new Error('The telescope is not available here'));
+/** Where the page runs without its host (the views' tests), every telescope command is refused. */
+const NO_TELESCOPE: TelescopeCommands = { connect: refuse, disconnect: refuse, selectDevice: refuse, point: refuse, sync: refuse, abort: refuse };
+
+export function consoleActions(update: ConsoleUpdate, services: ConsoleServices = {}): ConsoleActions {
+  const random = services.random ?? Math.random;
   const updateNews = (change: (news: NewsState) => NewsState) =>
     update((state) => ({ ...state, news: change(state.news) }));
   const openRecord = (record: RecordSnapshot) => update((state) => transitions.openRecord(state, record));
@@ -77,5 +92,14 @@ export function consoleActions(update: ConsoleUpdate, random: () => number = Mat
     choosePlace: (place) => update((state) => ({ ...state, place, placeEditor: null })),
     useGuessedPlace: () => update((state) => ({ ...state, place: placeFromZone(systemZone()), placeEditor: null })),
     changeTonightFilters: (change) => update((state) => ({ ...state, tonightFilters: { ...state.tonightFilters, ...change } })),
+    telescope: telescopeActions(
+      (change) =>
+        update((state) => {
+          const telescope = change(state.telescope);
+          return telescope === state.telescope ? state : { ...state, telescope };
+        }),
+      services.telescope ?? NO_TELESCOPE,
+      services.storage ?? (() => undefined),
+    ),
   };
 }

@@ -3,6 +3,8 @@ import { placeFromZone } from '../sky/zone-place';
 import { initialNewsState, type NewsState } from './news';
 import { pushRecent, type RecordSnapshot } from './lists';
 import type { PlaceEditor } from './place-editor';
+import { initialTelescope, type TelescopeState } from './telescope';
+import type { TelescopeSettings } from './telescope-settings';
 import { DEFAULT_TONIGHT_FILTERS, type TonightFilters } from './tonight-filters';
 
 /** Which view the content area shows, with what that view needs to find its subject. */
@@ -17,7 +19,8 @@ export type Route =
   | { name: 'added' }
   | { name: 'credits' }
   | { name: 'news' }
-  | { name: 'tonight' };
+  | { name: 'tonight' }
+  | { name: 'telescope' };
 
 export type Phase = 'loading' | 'app';
 
@@ -39,6 +42,7 @@ export interface ConsoleState {
   /** The place being changed, while the user changes it. */
   placeEditor: PlaceEditor | null;
   tonightFilters: TonightFilters;
+  telescope: TelescopeState;
 }
 
 export interface SavedLists {
@@ -49,6 +53,8 @@ export interface SavedLists {
   /** The stored or guessed place; Greenwich when absent. */
   place?: Place;
   tonightFilters?: TonightFilters;
+  /** The stored telescope server and mount; the defaults when absent. */
+  telescope?: TelescopeSettings;
 }
 
 export const HOME: Route = { name: 'home' };
@@ -66,6 +72,7 @@ export function initialState(lists: SavedLists, now: Date): ConsoleState {
     place: lists.place ?? placeFromZone(undefined),
     placeEditor: null,
     tonightFilters: lists.tonightFilters ?? DEFAULT_TONIGHT_FILTERS,
+    telescope: initialTelescope(lists.telescope),
   };
 }
 

@@ -9,6 +9,9 @@ import { NIGHT_CLASS, readNight, writeNight } from '../model/night';
 import { forgetPlace, readPlace, systemZone, writePlace } from '../model/place';
 import { tonightPreparation } from '../model/sky-tonight';
 import { readTonightFilters, writeTonightFilters } from '../model/tonight-filters';
+import { deviceToSelect } from '../model/telescope';
+import { readTelescopeSettings } from '../model/telescope-settings';
+import { hostTelescope } from '../bridge/telescope';
 import { SECTIONS } from '../catalog/sections';
 import { utcDateText } from '../model/queries';
 import { effectiveRoute, initialState, tickClock, type ConsoleState } from '../model/state';
@@ -62,11 +65,12 @@ export function Console() {
         night: readNight(pageStorage()),
         place: readPlace(pageStorage(), zone),
         tonightFilters: readTonightFilters(pageStorage(), SECTIONS.map((section) => section.id)),
+        telescope: readTelescopeSettings(pageStorage()),
       },
       new Date(),
     ),
   );
-  const actions = useMemo(() => consoleActions(setState), []);
+  const actions = useMemo(() => consoleActions(setState, { telescope: hostTelescope, storage: pageStorage }), []);
 
   useEffect(() => {
     document.title = 'Astrolume';
@@ -101,6 +105,15 @@ export function Console() {
     return () => clearTimeout(timer);
   }, [state.phase, state.place]);
 
+  // The host's watch answers when the telescope's state changes; it contacts no server
+  // by itself, so it runs from the start and reports a connection the user makes later.
+  useEffect(() => hostTelescope.watch(actions.telescope.receiveReport), []);
+  // Once connected, the mount chosen last time (or the only one offered) is selected.
+  const autoDevice = deviceToSelect(state.telescope);
+  useEffect(() => {
+    if (autoDevice) actions.telescope.selectDevice(autoDevice);
+  }, [autoDevice]);
+
   // Every navigation sets a new route descriptor, even to the view already shown,
   // so this runs after each one and never after a search edit.
   useEffect(() => {
@@ -133,6 +146,7 @@ export function Console() {
         tonightFilters={state.tonightFilters}
         minute={Math.floor(Date.now() / MINUTE_MS) * MINUTE_MS}
         systemZone={zone}
+        telescope={state.telescope}
       />
     </Frame>
   );

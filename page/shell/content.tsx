@@ -5,6 +5,7 @@ import type { RecordSnapshot } from '../model/lists';
 import type { NewsState } from '../model/news';
 import type { PlaceEditor } from '../model/place-editor';
 import type { Route } from '../model/state';
+import type { TelescopeState } from '../model/telescope';
 import type { TonightFilters } from '../model/tonight-filters';
 import type { Place } from '../sky/place';
 import { pure } from '../views/common/pure';
@@ -18,6 +19,7 @@ import { IndexView } from '../views/index';
 import { SectionView } from '../views/section';
 import { RecordView } from '../views/record';
 import { TonightView } from '../views/tonight';
+import { TelescopeView } from '../views/telescope';
 import { SearchView } from '../views/search';
 import { NewsView } from '../views/news';
 import { AddedView } from '../views/added';
@@ -42,6 +44,7 @@ interface ContentProps {
   /** The current minute, from which the sky is worked out. */
   minute: number;
   systemZone: string | undefined;
+  telescope: TelescopeState;
 }
 
 /**
@@ -65,10 +68,13 @@ export const Content = pure(function Content(props: ContentProps) {
           favorites={favorites}
           actions={actions}
           observer={observer}
+          telescope={props.telescope}
         />
       );
     case 'tonight':
       return <TonightView catalog={catalog} {...observer} filters={props.tonightFilters} favorites={favorites} actions={actions} />;
+    case 'telescope':
+      return <TelescopeView telescope={props.telescope} actions={actions} />;
     case 'favorites':
       return <SavedView favorites={favorites} actions={actions} />;
     case 'added':

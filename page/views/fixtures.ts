@@ -3,6 +3,7 @@ import { vi } from 'vitest';
 import { shippedCatalog } from '../catalog/assemble';
 import type { CatalogRecord } from '../catalog/record';
 import type { ConsoleActions } from '../model/actions';
+import { initialTelescope } from '../model/telescope';
 import type { ObserverProps } from './observer/props';
 
 export const actions: ConsoleActions = {
@@ -22,6 +23,18 @@ export const actions: ConsoleActions = {
   choosePlace: vi.fn(),
   useGuessedPlace: vi.fn(),
   changeTonightFilters: vi.fn(),
+  telescope: {
+    setTypedServer: vi.fn(),
+    connect: vi.fn(),
+    disconnect: vi.fn(),
+    selectDevice: vi.fn(),
+    point: vi.fn(),
+    confirmPointing: vi.fn(),
+    cancelPointing: vi.fn(),
+    sync: vi.fn(),
+    abort: vi.fn(),
+    receiveReport: vi.fn(),
+  },
 };
 
 /** Oslo as the user chose it, seen at 18:00 UTC on 16 December 2026, with the clocks of the same zone. */
@@ -31,6 +44,9 @@ export const observer: ObserverProps = {
   now: new Date('2026-12-16T18:00:00Z'),
   systemZone: 'Europe/Oslo',
 };
+
+/** No server connected, the settings at their defaults. */
+export const telescope = initialTelescope();
 
 export const record = (fields: Partial<CatalogRecord> & { id: string }): CatalogRecord => ({
   name: fields.id,

@@ -9,6 +9,7 @@ import { LabelStrip } from '../common/masthead';
 import { hideBrokenPicture, imagePath, showLoadedPicture } from '../common/picture';
 import { RecordTable } from '../record-table';
 import type { ObserverProps } from '../observer/props';
+import type { TelescopeState } from '../../model/telescope';
 import { SkyPanel } from './sky-panel';
 import './style.css';
 
@@ -18,6 +19,7 @@ interface RecordViewProps {
   favorites: RecordSnapshot[];
   actions: ConsoleActions;
   observer: ObserverProps;
+  telescope: TelescopeState;
 }
 
 /** "CLASS · PLANETS · GAS GIANTS", the sub-class left out when the record has none. */
@@ -27,7 +29,7 @@ export function classLine(record: CatalogRecord): string {
 }
 
 /** One record as a data sheet, always read from the live catalogue by its key. */
-export function RecordView({ catalog, recordKey, favorites, actions, observer }: RecordViewProps) {
+export function RecordView({ catalog, recordKey, favorites, actions, observer, telescope }: RecordViewProps) {
   const record = lookupRecord(catalog, recordKey);
   if (!record) return <EmptyLine>RECORD NOT FOUND</EmptyLine>;
   const article = parseArticle(record.wikiContent);
@@ -81,7 +83,7 @@ export function RecordView({ catalog, recordKey, favorites, actions, observer }:
           </div>
         </>
       )}
-      <SkyPanel record={record} actions={actions} {...observer} />
+      <SkyPanel record={record} actions={actions} telescope={telescope} {...observer} />
       {related.length > 0 && (
         <>
           <LabelStrip title="Related Records" count={section} />

@@ -6,6 +6,8 @@ import { compassPoint } from '../../sky/angles';
 import { formatTime, offsetText } from '../../sky/local-time';
 import { PlaceEditorPanel, PlaceLine } from '../observer/place';
 import type { ObserverProps } from '../observer/props';
+import { TelescopeControls } from '../observer/telescope';
+import type { TelescopeState } from '../../model/telescope';
 import {
   altitudeText,
   besideText,
@@ -20,6 +22,7 @@ import {
 
 interface SkyPanelProps extends ObserverProps {
   record: CatalogRecord;
+  telescope: TelescopeState;
   actions: ConsoleActions;
 }
 
@@ -27,7 +30,7 @@ const SUN_WARNING =
   'Never look at the Sun through binoculars, a telescope or a camera finder without a certified solar filter: it blinds in an instant.';
 
 /** "In your sky": where the record stands from the place now, and tonight. Nothing for a record without a position. */
-export function SkyPanel({ record, place, placeEditor, now, systemZone, actions }: SkyPanelProps) {
+export function SkyPanel({ record, place, placeEditor, now, systemZone, telescope, actions }: SkyPanelProps) {
   const sky = recordSky(record, place, now, tonightAt(place, now));
   if (!sky) return null;
   const time: TimeText = (moment) => formatTime(moment, place.zone);
@@ -55,6 +58,13 @@ export function SkyPanel({ record, place, placeEditor, now, systemZone, actions 
           </div>
         ))}
       </div>
+      <TelescopeControls
+        telescope={telescope}
+        target={{ name: record.name, j2000: sky.now.j2000, altitude: sky.now.horizontal.altitude }}
+        place={place}
+        actions={actions.telescope}
+        onSettings={() => actions.navigate({ name: 'telescope' })}
+      />
       {systemZone !== place.zone && <p class="sky-zone">{`Times are in ${place.zone} (${offsetText(now, place.zone)}).`}</p>}
     </section>
   );

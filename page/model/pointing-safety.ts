@@ -7,6 +7,8 @@
  */
 import { separation } from '../sky/angles';
 import type { Equatorial } from '../sky/ephemeris';
+import type { Place } from '../sky/place';
+import { skyPlace } from '../sky/sky-place';
 
 /** Nearer the Sun than this, pointing waits for the user's confirmation. */
 export const SUN_CAUTION_DEGREES = 15;
@@ -41,8 +43,9 @@ function belowHorizon(altitude: number): string {
   return `This target is ${degreesText(-altitude)} below the horizon. The mount may drive the telescope into the ground, the pier or its own tripod.`;
 }
 
+/** Whole degrees rounded down, so that a target 14.9° from the Sun is never said to be 15° away. */
 function degreesText(degrees: number): string {
-  return degrees < 1 ? `${degrees.toFixed(1)}°` : `${Math.round(degrees)}°`;
+  return degrees < 1 ? `${degrees.toFixed(1)}°` : `${Math.floor(degrees + 1e-9)}°`;
 }
 
 /** The cautions for a target, given the Sun's place at the same moment; none when it may be pointed at freely. */
@@ -54,6 +57,20 @@ export function pointingCautions(target: PointingTarget, sunJ2000: Equatorial): 
   }
   if (target.altitude < 0) cautions.push({ kind: 'horizon', degrees: target.altitude, message: belowHorizon(target.altitude) });
   return cautions;
+}
+
+/** The Sun's J2000 place at a moment, against which a target's distance is checked. */
+export function sunNow(now: Date, place: Pick<Place, 'latitude' | 'longitude'>): Equatorial {
+  return skyPlace({ kind: 'body', body: 'Sun' }, now, { latitude: place.latitude, longitude: place.longitude }).j2000;
+}
+
+/**
+ * Whether Sync makes sense for a target: it tells the mount it is centred there, which
+ * the user can only have seen by looking, so never for the Sun's neighbourhood or a place
+ * under the horizon.
+ */
+export function syncable(target: PointingTarget, sunJ2000: Equatorial): boolean {
+  return pointingCautions(target, sunJ2000).length === 0;
 }
 
 /**

@@ -3,9 +3,8 @@
  * at once; its answer, or the watch's next report, changes the state later, so the
  * page never waits on the network.
  */
-import { skyPlace } from '../sky/sky-place';
 import type { Place } from '../sky/place';
-import { confirmationsFor, mergedCautions, pointingCautions, type PointingCaution, type PointingTarget } from './pointing-safety';
+import { confirmationsFor, mergedCautions, pointingCautions, sunNow, type PointingCaution, type PointingTarget } from './pointing-safety';
 import { receiveReport, type TelescopeReport, type TelescopeState } from './telescope';
 import { typedServer, writeTelescopeSettings, type TelescopeSettings, type TelescopeStorage } from './telescope-settings';
 
@@ -50,12 +49,6 @@ export interface TelescopeActions {
  */
 export type TelescopeUpdate = (change: (telescope: TelescopeState) => TelescopeState) => void;
 
-const SUN = { kind: 'body', body: 'Sun' } as const;
-
-/** The Sun's J2000 place now, against which a target's distance is checked. */
-function sunNow(now: Date, place: Place) {
-  return skyPlace(SUN, now, { latitude: place.latitude, longitude: place.longitude }).j2000;
-}
 
 function reason(failure: unknown): string {
   return failure instanceof Error ? failure.message : String(failure);

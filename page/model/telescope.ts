@@ -149,8 +149,9 @@ export function mountView(state: TelescopeState): MountView {
   if (report.mount === 'busy') {
     return { ...ready, phase: 'slewing', stateText: 'Slewing', detail: target ? `to ${target}` : mount, progress: slewProgress(state.slew, report) };
   }
-  if (report.tracking) return { ...ready, phase: 'tracking', stateText: 'Tracking', detail: target ?? mount };
+  // After an abort the mount may go on following the sky where it stopped; "Tracking" there would read as on target.
   if (state.slew?.aborted) return { ...ready, phase: 'stopped', stateText: 'Stopped', detail: `short of ${state.slew.name}` };
+  if (report.tracking) return { ...ready, phase: 'tracking', stateText: 'Tracking', detail: target ?? mount };
   return { ...ready, phase: 'idle', stateText: 'Idle', detail: mount };
 }
 

@@ -102,12 +102,14 @@ interface TelescopeControlsProps {
   target: PointingTarget;
   place: Place;
   actions: TelescopeActions;
+  /** Whether the target can be synced on: away from the Sun and above the horizon. */
+  syncable: boolean;
   /** Opens the telescope's settings. */
   onSettings: () => void;
 }
 
 /** The telescope's part of a record's sky panel: point it here, follow the slew, stop it. */
-export function TelescopeControls({ telescope, target, place, actions, onSettings }: TelescopeControlsProps) {
+export function TelescopeControls({ telescope, target, place, actions, syncable, onSettings }: TelescopeControlsProps) {
   const view = mountView(telescope);
   const slewing = view.phase === 'slewing';
   return (
@@ -136,14 +138,16 @@ export function TelescopeControls({ telescope, target, place, actions, onSetting
               <button type="button" class="scope-button scope-point" onClick={() => actions.point(target, place)}>
                 Point telescope
               </button>
-              <button
-                type="button"
-                class="scope-button scope-sync"
-                title={`Tell the mount it is pointing at ${target.name} now, after centring it by hand`}
-                onClick={() => actions.sync(target)}
-              >
-                Sync
-              </button>
+              {syncable && (
+                <button
+                  type="button"
+                  class="scope-button scope-sync"
+                  title={`Tell the mount it is pointing at ${target.name} now, after centring it by hand`}
+                  onClick={() => actions.sync(target)}
+                >
+                  Sync
+                </button>
+              )}
               <AbortButton onAbort={actions.abort} />
             </>
           )}

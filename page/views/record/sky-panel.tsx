@@ -1,5 +1,6 @@
 import type { CatalogRecord } from '../../catalog/record';
 import type { ConsoleActions } from '../../model/actions';
+import { sunNow, syncable } from '../../model/pointing-safety';
 import { recordSky, type RecordSky } from '../../model/record-sky';
 import { tonightAt } from '../../model/sky-tonight';
 import { compassPoint } from '../../sky/angles';
@@ -35,6 +36,7 @@ export function SkyPanel({ record, place, placeEditor, now, systemZone, telescop
   if (!sky) return null;
   const time: TimeText = (moment) => formatTime(moment, place.zone);
   const isSun = sky.source.kind === 'body' && sky.source.body === 'Sun';
+  const target = { name: record.name, j2000: sky.now.j2000, altitude: sky.now.horizontal.altitude };
   return (
     <section class="sky-panel" aria-labelledby="sky-panel-title">
       <div class="spec-title sky-title">
@@ -60,9 +62,10 @@ export function SkyPanel({ record, place, placeEditor, now, systemZone, telescop
       </div>
       <TelescopeControls
         telescope={telescope}
-        target={{ name: record.name, j2000: sky.now.j2000, altitude: sky.now.horizontal.altitude }}
+        target={target}
         place={place}
         actions={actions.telescope}
+        syncable={syncable(target, sunNow(now, place))}
         onSettings={() => actions.navigate({ name: 'telescope' })}
       />
       {systemZone !== place.zone && <p class="sky-zone">{`Times are in ${place.zone} (${offsetText(now, place.zone)}).`}</p>}

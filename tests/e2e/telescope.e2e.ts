@@ -6,7 +6,7 @@
 // ends an element. The place is chosen so that Sirius stands near the meridian when the
 // test runs, whatever the hour.
 import { spawn, execFile, type ChildProcess } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createConnection, createServer, type Server, type Socket } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -16,6 +16,7 @@ import { Key } from 'webdriverio';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { clickSideLink, enterConsole, search } from './console-page';
 import { screenshot, startApp, waitFor, waitInPage, type App, type Browser } from './harness';
+import { paint } from './pixels';
 
 const SIMULATOR = 'Telescope Simulator';
 /** Sirius, J2000 (the Bright Star Catalogue's place, as the console's catalogue has it). */
@@ -304,7 +305,9 @@ describe('pointing the telescope through the real INDI server', () => {
     await clickButton(browser, '.scope-point');
     await waitForState(browser, 'Slewing', 10_000);
     await waitInPage(browser, 'the progress of the slew', () => !!document.querySelector('.scope [role=progressbar]'), 10_000);
-    await screenshot(browser, 'record-telescope-slewing-night');
+    const slewingNight = await screenshot(browser, 'record-telescope-slewing-night');
+    // The slew's bar, its Abort and the badge in the top line are red on black like the rest.
+    expect((await paint(browser, [], readFileSync(slewingNight).toString('base64'))).notRed).toBe(0);
     await waitForState(browser, 'Tracking');
     expect(separationDegrees(await indi.mountPosition(), ofDate(SIRIUS_J2000, new Date())) * 3600).toBeLessThan(60);
     await screenshot(browser, 'record-telescope-tracking-night');
@@ -347,5 +350,35 @@ describe('pointing the telescope through the real INDI server', () => {
     await connectTo(browser, indi.port);
     await waitForState(browser, /^(Idle|Tracking)$/, 20_000, '.scope-server');
     await screenshot(browser, 'telescope-settings');
+  });
+});
+
+describe('the stored telescope settings', () => {
+  let app: App | undefined;
+  afterAll(async () => {
+    await app?.close();
+  });
+
+  it('keeps an unreadable setting aside and starts not connected, the defaults in the fields', async () => {
+    const first = await startApp();
+    await enterConsole(first.browser);
+    const unreadable = '{"host":"observatory.local","port":99999';
+    await first.browser.execute((text: string) => localStorage.setItem('astrolume_telescope', text), unreadable);
+    const home = first.home;
+    await first.close();
+
+    app = await startApp({ home });
+    const { browser } = app;
+    await enterConsole(browser);
+    await clickSideLink(browser, 'Telescope');
+    await waitInPage(browser, 'the telescope view', () => !!document.querySelector('.scope-server'));
+    expect(await scope(browser, '.scope-server')).toMatchObject({ state: 'Not connected', problem: null, buttons: ['Connect'] });
+    const fields = await browser.execute(() => [
+      document.querySelector<HTMLInputElement>('.scope-host')!.value,
+      document.querySelector<HTMLInputElement>('.scope-port')!.value,
+    ]);
+    expect(fields).toEqual(['localhost', '7624']);
+    const stored = await browser.execute(() => [localStorage.getItem('astrolume_telescope'), localStorage.getItem('astrolume_telescope_unreadable')]);
+    expect(stored).toEqual([null, unreadable]);
   });
 });

@@ -89,6 +89,27 @@ function clickUntilState(browser: Browser, button: string, within: string, wante
   );
 }
 
+/**
+ * The page's own time for a click: its handler, the render it causes (Preact renders in a
+ * microtask of the same task) and the style and layout that render needs, forced at once.
+ * Unlike the hold watch, a moment the system gave the web process no processor is not in it.
+ */
+const clickTaskTime = (browser: Browser, selector: string) =>
+  browser.execute((buttonSelector: string) => {
+    const button = document.querySelector<HTMLElement>(buttonSelector);
+    if (!button) return null;
+    const start = performance.now();
+    button.click();
+    return new Promise<number>((done) =>
+      queueMicrotask(() =>
+        queueMicrotask(() => {
+          void document.body.getBoundingClientRect();
+          done(performance.now() - start);
+        }),
+      ),
+    );
+  }, selector);
+
 const stateOf = (browser: Browser, within: string) => browser.execute((scope: string) => document.querySelector(`${scope} .scope-state`)?.textContent ?? null, within);
 
 async function typeServer(browser: Browser, port: number) {
@@ -112,7 +133,7 @@ it('measures connecting, the page thread per command, and state changes shown', 
 
     const connected: number[] = [];
     const ready: number[] = [];
-    const holds: Record<string, number[]> = { Connect: [], Disconnect: [], 'Point telescope': [], Abort: [], Sync: [] };
+    const holds: Record<string, number[]> = { 'nothing (the same window, no click)': [], Connect: [], Disconnect: [], 'Point telescope': [], Abort: [], Sync: [] };
     for (let round = 0; round < ROUNDS; round++) {
       await startHoldWatch(browser);
       connected.push(await clickUntilState(browser, '.scope-connect', '.scope-server', ['Connected', 'Connecting the mount', 'Idle', 'Tracking']));
@@ -140,6 +161,11 @@ it('measures connecting, the page thread per command, and state changes shown', 
     await browser.keys([Key.Enter]);
     await waitInPage(browser, 'the typed place', () => !document.querySelector('.place-editor'));
     for (let round = 0; round < ROUNDS; round++) {
+      // What the page's thread does anyway in such a window (the clock's tick, the bench's own scripts).
+      await startHoldWatch(browser);
+      await stateOf(browser, '.sky-panel');
+      await browser.pause(300);
+      holds['nothing (the same window, no click)'].push(await stopHoldWatch(browser));
       await startHoldWatch(browser);
       await clickUntilState(browser, '.sky-panel .scope-point', '.sky-panel', ['Slewing']);
       await browser.pause(300);
@@ -148,10 +174,35 @@ it('measures connecting, the page thread per command, and state changes shown', 
       await clickUntilState(browser, '.sky-panel .scope-abort', '.sky-panel', ['Stopped']);
       await browser.pause(300);
       holds.Abort.push(await stopHoldWatch(browser));
+    }
+
+    // The page's own time per click, with the same commands.
+    const tasks: Record<string, number[]> = { 'Point telescope': [], Abort: [], Sync: [], Disconnect: [], Connect: [] };
+    const record = async (name: string, selector: string) => {
+      const time = await clickTaskTime(browser, selector);
+      if (time !== null) tasks[name].push(time);
+    };
+    for (let round = 0; round < ROUNDS; round++) {
+      await record('Point telescope', '.sky-panel .scope-point');
+      await waitFor('the slew', async () => ((await stateOf(browser, '.sky-panel')) === 'Slewing' ? true : undefined), 10_000);
+      await browser.pause(300);
+      await record('Abort', '.sky-panel .scope-abort');
+      await waitFor('the stop', async () => ((await stateOf(browser, '.sky-panel')) === 'Stopped' ? true : undefined), 10_000);
+    }
+    // Sync last: it tells the mount it is on Sirius already, and a later slew there would be none.
+    for (let round = 0; round < ROUNDS; round++) {
       await startHoldWatch(browser);
-      await browser.execute(() => document.querySelector<HTMLElement>('.sky-panel .scope-sync')?.click());
+      await record('Sync', '.sky-panel .scope-sync');
       await browser.pause(300);
       holds.Sync.push(await stopHoldWatch(browser));
+    }
+    await clickSideLink(browser, 'Telescope');
+    await waitInPage(browser, 'the telescope view', () => !!document.querySelector('.scope-server'));
+    for (let round = 0; round < ROUNDS; round++) {
+      await record('Disconnect', '.scope-connect');
+      await waitFor('disconnected', async () => ((await stateOf(browser, '.scope-server')) === 'Not connected' ? true : undefined), 10_000);
+      await record('Connect', '.scope-connect');
+      await waitFor('the mount ready', async () => (['Idle', 'Tracking'].includes((await stateOf(browser, '.scope-server')) ?? '') ? true : undefined), 10_000);
     }
 
     // A mount of the bench's own, whose every change the bench times.
@@ -200,6 +251,7 @@ it('measures connecting, the page thread per command, and state changes shown', 
     report('click Connect → "Connected" shown', connected, 1000);
     report('click Connect → mount ready ("Idle"/"Tracking")', ready, 1000);
     for (const [command, values] of Object.entries(holds)) report(`longest page-thread hold, ${command}`, values, 16);
+    for (const [command, values] of Object.entries(tasks)) report(`page's own time for the click, ${command}`, values, 16);
     report("server's change of state → shown in the page", delays, 200);
     expect(delays).toHaveLength(ROUNDS * 3);
   } finally {

@@ -16,6 +16,7 @@ import { SECTIONS } from '../catalog/sections';
 import { utcDateText } from '../model/queries';
 import { effectiveRoute, initialState, tickClock, type ConsoleState } from '../model/state';
 import { VIEW_TITLE_ID } from '../views/common/activation';
+import { TelescopeContext } from '../views/observer/telescope';
 import { BootScreen } from './boot-screen';
 import { Frame } from './frame';
 import { Content } from './content';
@@ -131,23 +132,24 @@ export function Console() {
   const catalog = shippedCatalog();
   const route = effectiveRoute(state);
   return (
-    <Frame state={state} route={route} catalog={catalog} actions={actions}>
-      <Content
-        route={route}
-        searchText={route.name === 'search' ? state.searchText : ''}
-        favorites={state.favorites}
-        recent={state.recent}
-        news={state.news}
-        today={utcDateText(new Date())}
-        catalog={catalog}
-        actions={actions}
-        place={state.place}
-        placeEditor={state.placeEditor}
-        tonightFilters={state.tonightFilters}
-        minute={Math.floor(Date.now() / MINUTE_MS) * MINUTE_MS}
-        systemZone={zone}
-        telescope={state.telescope}
-      />
-    </Frame>
+    <TelescopeContext.Provider value={state.telescope}>
+      <Frame state={state} route={route} catalog={catalog} actions={actions}>
+        <Content
+          route={route}
+          searchText={route.name === 'search' ? state.searchText : ''}
+          favorites={state.favorites}
+          recent={state.recent}
+          news={state.news}
+          today={utcDateText(new Date())}
+          catalog={catalog}
+          actions={actions}
+          place={state.place}
+          placeEditor={state.placeEditor}
+          tonightFilters={state.tonightFilters}
+          minute={Math.floor(Date.now() / MINUTE_MS) * MINUTE_MS}
+          systemZone={zone}
+        />
+      </Frame>
+    </TelescopeContext.Provider>
   );
 }

@@ -5,7 +5,6 @@ import type { RecordSnapshot } from '../model/lists';
 import type { NewsState } from '../model/news';
 import type { PlaceEditor } from '../model/place-editor';
 import type { Route } from '../model/state';
-import type { TelescopeState } from '../model/telescope';
 import type { TonightFilters } from '../model/tonight-filters';
 import type { Place } from '../sky/place';
 import { pure } from '../views/common/pure';
@@ -44,7 +43,6 @@ interface ContentProps {
   /** The current minute, from which the sky is worked out. */
   minute: number;
   systemZone: string | undefined;
-  telescope: TelescopeState;
 }
 
 /**
@@ -68,13 +66,12 @@ export const Content = pure(function Content(props: ContentProps) {
           favorites={favorites}
           actions={actions}
           observer={observer}
-          telescope={props.telescope}
         />
       );
     case 'tonight':
       return <TonightView catalog={catalog} {...observer} filters={props.tonightFilters} favorites={favorites} actions={actions} />;
     case 'telescope':
-      return <TelescopeView telescope={props.telescope} actions={actions} />;
+      return <TelescopeView actions={actions} />;
     case 'favorites':
       return <SavedView favorites={favorites} actions={actions} />;
     case 'added':

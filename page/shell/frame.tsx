@@ -60,10 +60,11 @@ export function Frame({ state, route, catalog, actions, children }: FrameProps) 
 function TelescopeBadge({ state, actions }: Pick<FrameProps, 'state' | 'actions'>) {
   const view = mountView(state.telescope);
   if (view.phase === 'disconnected') return null;
-  const percent = view.progress === null ? '' : ` ${Math.round(view.progress * 100)}%`;
+  // The state alone, no progress: the top line is drawn over a blur of the page, and
+  // repainting it with every position report cost more than the figure is worth here.
   return (
     <div class="scope-badge">
-      <span>{`◎ ${view.stateText.toUpperCase()}${percent}`}</span>
+      <span>{`◎ ${view.stateText.toUpperCase()}`}</span>
       {view.phase === 'slewing' && <AbortButton onAbort={actions.telescope.abort} label="Abort the slew" />}
     </div>
   );

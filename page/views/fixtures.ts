@@ -3,7 +3,6 @@ import { vi } from 'vitest';
 import { shippedCatalog } from '../catalog/assemble';
 import type { CatalogRecord } from '../catalog/record';
 import type { ConsoleActions } from '../model/actions';
-import { initialTelescope } from '../model/telescope';
 import type { ObserverProps } from './observer/props';
 
 export const actions: ConsoleActions = {
@@ -44,9 +43,6 @@ export const observer: ObserverProps = {
   now: new Date('2026-12-16T18:00:00Z'),
   systemZone: 'Europe/Oslo',
 };
-
-/** No server connected, the settings at their defaults. */
-export const telescope = initialTelescope();
 
 export const record = (fields: Partial<CatalogRecord> & { id: string }): CatalogRecord => ({
   name: fields.id,

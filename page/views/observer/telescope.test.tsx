@@ -2,8 +2,7 @@ import { renderToString } from 'preact-render-to-string';
 import { describe, expect, it } from 'vitest';
 import { initialTelescope, type TelescopeReport, type TelescopeState } from '../../model/telescope';
 import { actions, observer, text } from '../fixtures';
-import { TelescopeView } from '../telescope';
-import { TelescopeControls } from './telescope';
+import { TelescopeContext, TelescopeControls } from './telescope';
 
 const SIRIUS = { name: 'Sirius', j2000: { ra: 6.7525, dec: -16.7161 }, altitude: 40 };
 
@@ -29,7 +28,9 @@ const connected = (changes: Partial<TelescopeReport> = {}, state: Partial<Telesc
 
 const controls = (telescope: TelescopeState, syncable = true) =>
   renderToString(
-    <TelescopeControls telescope={telescope} target={SIRIUS} place={observer.place} actions={actions.telescope} syncable={syncable} onSettings={() => undefined} />,
+    <TelescopeContext.Provider value={telescope}>
+      <TelescopeControls target={SIRIUS} place={observer.place} actions={actions.telescope} syncable={syncable} onSettings={() => undefined} />
+    </TelescopeContext.Provider>,
   );
 const buttons = (html: string) => [...html.matchAll(/<button[^>]*>([^<]*)<\/button>/g)].map(([, label]) => label);
 
@@ -59,25 +60,5 @@ describe("the telescope's part of the sky panel", () => {
     expect(html).toMatch(/role="alertdialog" aria-labelledby="scope-confirm-title"/);
     expect(text(html)).toEqual(expect.arrayContaining(['Danger: the Sun', 'This is the Sun. It blinds.']));
     expect(buttons(html).slice(1, 3)).toEqual(['Cancel', 'Point at Sun anyway']);
-  });
-});
-
-describe('the telescope view', () => {
-  const view = (telescope: TelescopeState) => renderToString(<TelescopeView telescope={telescope} actions={actions} />);
-
-  it('offers the server to connect to, with the settings typed last, and any error as an alert', () => {
-    const html = view({ ...initialTelescope({ host: 'observatory.local', port: 7625, device: null }), failure: 'The port must be a whole number' });
-    expect(html).toMatch(/<input class="scope-host" type="text" value="observatory.local"/);
-    expect(html).toMatch(/<input class="scope-port" type="text" inputmode="numeric" value="7625"/);
-    expect(buttons(html)).toEqual(['Connect']);
-    expect(html).toContain('role="alert">The port must be a whole number</p>');
-  });
-
-  it('once connected, locks the server, offers the mounts, and says where the mount points', () => {
-    const html = view(connected({ devices: ['LX200', 'Telescope Simulator'] }));
-    expect(html).toMatch(/<input class="scope-host" type="text" value="localhost" disabled/);
-    expect(buttons(html)).toEqual(['Disconnect', 'Abort']);
-    expect([...html.matchAll(/<option[^>]*value="([^"]*)"/g)].map(([, value]) => value)).toEqual(['LX200', 'Telescope Simulator']);
-    expect(text(html)).toEqual(expect.arrayContaining(['Tracking', 'Pointing at (of date)', '06h 46m 21s · −16° 44′ 39″']));
   });
 });

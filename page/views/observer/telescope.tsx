@@ -1,10 +1,22 @@
-import { useLayoutEffect, useRef } from 'preact/hooks';
+import { createContext } from 'preact';
+import { useContext, useLayoutEffect, useRef } from 'preact/hooks';
 import type { Place } from '../../sky/place';
 import type { TelescopeActions } from '../../model/telescope-actions';
-import { mountView, type MountView, type PendingPointing, type TelescopeState } from '../../model/telescope';
+import { initialTelescope, mountView, type MountView, type PendingPointing, type TelescopeState } from '../../model/telescope';
 import type { PointingTarget } from '../../model/pointing-safety';
 import { declinationText, rightAscensionText } from './sky-text';
 import './telescope.css';
+
+/**
+ * The telescope's state reaches its parts through a context rather than props: a report
+ * arrives up to twice a second during a slew, and passing it down would render the whole
+ * record view and work its sky out again each time, where only the telescope's lines change.
+ */
+export const TelescopeContext = createContext<TelescopeState>(initialTelescope());
+
+export function useTelescope(): TelescopeState {
+  return useContext(TelescopeContext);
+}
 
 /** "06h 45m 09s · −16° 44′ 10″": a place of date as the mount reports it. */
 export function mountPositionText(position: { ra: number; dec: number }): string {
@@ -98,7 +110,6 @@ export function PointingConfirmation({ pending, onConfirm, onCancel }: Confirmat
 }
 
 interface TelescopeControlsProps {
-  telescope: TelescopeState;
   target: PointingTarget;
   place: Place;
   actions: TelescopeActions;
@@ -109,7 +120,8 @@ interface TelescopeControlsProps {
 }
 
 /** The telescope's part of a record's sky panel: point it here, follow the slew, stop it. */
-export function TelescopeControls({ telescope, target, place, actions, syncable, onSettings }: TelescopeControlsProps) {
+export function TelescopeControls({ target, place, actions, syncable, onSettings }: TelescopeControlsProps) {
+  const telescope = useTelescope();
   const view = mountView(telescope);
   const slewing = view.phase === 'slewing';
   return (

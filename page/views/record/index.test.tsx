@@ -2,12 +2,12 @@ import { renderToString } from 'preact-render-to-string';
 import { describe, expect, it } from 'vitest';
 import type { CatalogRecord } from '../../catalog/record';
 import type { RecordSnapshot } from '../../model/lists';
-import { actions, find, observer, record, shipped, telescope, text } from '../fixtures';
+import { actions, find, observer, record, shipped, text } from '../fixtures';
 import { classLine, RecordView } from './index';
 
 describe('record view', () => {
   const view = (catalog: readonly CatalogRecord[], category: string, id: string, favorites: RecordSnapshot[] = []) =>
-    renderToString(<RecordView catalog={catalog} recordKey={{ category, id }} favorites={favorites} actions={actions} observer={observer} telescope={telescope} />);
+    renderToString(<RecordView catalog={catalog} recordKey={{ category, id }} favorites={favorites} actions={actions} observer={observer} />);
 
   it('shows only "RECORD NOT FOUND" for a key the catalogue lacks', () => {
     expect(view(shipped, 'planets', 'nosuchrecord')).toBe('<div class="empty">RECORD NOT FOUND</div>');

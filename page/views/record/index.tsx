@@ -9,7 +9,6 @@ import { LabelStrip } from '../common/masthead';
 import { hideBrokenPicture, imagePath, showLoadedPicture } from '../common/picture';
 import { RecordTable } from '../record-table';
 import type { ObserverProps } from '../observer/props';
-import type { TelescopeState } from '../../model/telescope';
 import { SkyPanel } from './sky-panel';
 import './style.css';
 
@@ -19,7 +18,6 @@ interface RecordViewProps {
   favorites: RecordSnapshot[];
   actions: ConsoleActions;
   observer: ObserverProps;
-  telescope: TelescopeState;
 }
 
 /** "CLASS · PLANETS · GAS GIANTS", the sub-class left out when the record has none. */
@@ -29,7 +27,7 @@ export function classLine(record: CatalogRecord): string {
 }
 
 /** One record as a data sheet, always read from the live catalogue by its key. */
-export function RecordView({ catalog, recordKey, favorites, actions, observer, telescope }: RecordViewProps) {
+export function RecordView({ catalog, recordKey, favorites, actions, observer }: RecordViewProps) {
   const record = lookupRecord(catalog, recordKey);
   if (!record) return <EmptyLine>RECORD NOT FOUND</EmptyLine>;
   const article = parseArticle(record.wikiContent);
@@ -83,7 +81,7 @@ export function RecordView({ catalog, recordKey, favorites, actions, observer, t
           </div>
         </>
       )}
-      <SkyPanel record={record} actions={actions} telescope={telescope} {...observer} />
+      <SkyPanel record={record} actions={actions} {...observer} />
       {related.length > 0 && (
         <>
           <LabelStrip title="Related Records" count={section} />

@@ -1,11 +1,11 @@
 import { renderToString } from 'preact-render-to-string';
 import { describe, expect, it } from 'vitest';
 import { NEW_PLACE_EDITOR } from '../../model/place-editor';
-import { actions, find, observer, telescope, text } from '../fixtures';
+import { actions, find, observer, text } from '../fixtures';
 import { SkyPanel } from './sky-panel';
 
 const panel = (category: string, id: string, changes: Partial<typeof observer> = {}) =>
-  renderToString(<SkyPanel record={find(category, id)} actions={actions} telescope={telescope} {...observer} {...changes} />);
+  renderToString(<SkyPanel record={find(category, id)} actions={actions} {...observer} {...changes} />);
 
 /** The panel's rows as label → value. */
 const rows = (html: string) =>

@@ -8,7 +8,6 @@ import { formatTime, offsetText } from '../../sky/local-time';
 import { PlaceEditorPanel, PlaceLine } from '../observer/place';
 import type { ObserverProps } from '../observer/props';
 import { TelescopeControls } from '../observer/telescope';
-import type { TelescopeState } from '../../model/telescope';
 import {
   altitudeText,
   besideText,
@@ -23,7 +22,6 @@ import {
 
 interface SkyPanelProps extends ObserverProps {
   record: CatalogRecord;
-  telescope: TelescopeState;
   actions: ConsoleActions;
 }
 
@@ -31,7 +29,7 @@ const SUN_WARNING =
   'Never look at the Sun through binoculars, a telescope or a camera finder without a certified solar filter: it blinds in an instant.';
 
 /** "In your sky": where the record stands from the place now, and tonight. Nothing for a record without a position. */
-export function SkyPanel({ record, place, placeEditor, now, systemZone, telescope, actions }: SkyPanelProps) {
+export function SkyPanel({ record, place, placeEditor, now, systemZone, actions }: SkyPanelProps) {
   const sky = recordSky(record, place, now, tonightAt(place, now));
   if (!sky) return null;
   const time: TimeText = (moment) => formatTime(moment, place.zone);
@@ -61,7 +59,6 @@ export function SkyPanel({ record, place, placeEditor, now, systemZone, telescop
         ))}
       </div>
       <TelescopeControls
-        telescope={telescope}
         target={target}
         place={place}
         actions={actions.telescope}

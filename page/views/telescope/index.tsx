@@ -1,16 +1,16 @@
 import type { ConsoleActions } from '../../model/actions';
-import { mountView, type TelescopeState } from '../../model/telescope';
+import { mountView } from '../../model/telescope';
 import { Masthead } from '../common/masthead';
-import { AbortButton, MountState, mountPositionText } from '../observer/telescope';
+import { AbortButton, MountState, mountPositionText, useTelescope } from '../observer/telescope';
 import './style.css';
 
 interface TelescopeViewProps {
-  telescope: TelescopeState;
   actions: ConsoleActions;
 }
 
 /** Where the INDI server is, which mount on it to drive, and the mount's state. */
-export function TelescopeView({ telescope, actions }: TelescopeViewProps) {
+export function TelescopeView({ actions }: TelescopeViewProps) {
+  const telescope = useTelescope();
   const scope = actions.telescope;
   const view = mountView(telescope);
   const report = telescope.report;

@@ -5,8 +5,8 @@
 // connect again once it is back; a server of the test's own that sends garbage or never
 // ends an element. The place is chosen so that Sirius stands near the meridian when the
 // test runs, whatever the hour.
-import { spawn, execFile, type ChildProcess } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { spawn, execFile, execFileSync, type ChildProcess } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createConnection, createServer, type Server, type Socket } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -68,10 +68,14 @@ function accepts(port: number): Promise<boolean> {
 class IndiServer {
   private process: ChildProcess | undefined;
   private readonly home = mkdtempSync(join(tmpdir(), 'astrolume-indi-'));
-  constructor(readonly port: number) {}
+  /** The server's command FIFO, through which a driver is stopped or started while the server runs. */
+  private readonly fifo = join(this.home, 'commands');
+  constructor(readonly port: number) {
+    execFileSync('mkfifo', [this.fifo]);
+  }
 
   async start(): Promise<void> {
-    this.process = spawn('indiserver', ['-p', String(this.port), 'indi_simulator_telescope'], {
+    this.process = spawn('indiserver', ['-p', String(this.port), '-f', this.fifo, 'indi_simulator_telescope'], {
       detached: true,
       stdio: 'ignore',
       env: { ...process.env, HOME: this.home },
@@ -88,6 +92,10 @@ class IndiServer {
       }
     }
     this.process = undefined;
+  }
+
+  driver(command: 'start' | 'stop'): void {
+    writeFileSync(this.fifo, `${command} indi_simulator_telescope\n`);
   }
 
   /** EQUATORIAL_EOD_COORD read by indi_getprop, a client apart from the program. */
@@ -312,6 +320,54 @@ describe('pointing the telescope through the real INDI server', () => {
     expect(separationDegrees(await indi.mountPosition(), ofDate(SIRIUS_J2000, new Date())) * 3600).toBeLessThan(60);
     await screenshot(browser, 'record-telescope-tracking-night');
     await clickSideLink(browser, 'Night Vision');
+  });
+
+  it('says the mount left the server during the slew, and drives it again once its driver is back', async () => {
+    const { browser } = app;
+    await openRecord(browser, 'Eta Carinae');
+    await clickButton(browser, '.scope-point');
+    await waitForState(browser, 'Slewing', 10_000);
+    indi.driver('stop');
+    const gone = await waitFor('the mount gone', async () => {
+      const found = await scope(browser);
+      return found?.problem ? found : undefined;
+    }, 10_000);
+    expect(gone.problem).toBe('The mount “Telescope Simulator” left the INDI server during the slew');
+    expect(gone.state).toBe('Connected');
+    expect(gone.buttons).toEqual(['Settings']); // nothing to point until a mount is back
+
+    indi.driver('start');
+    // The mount chosen before is selected again by itself as the server offers it.
+    await waitForState(browser, /^(Idle|Tracking)$/, 20_000);
+    await clickButton(browser, '.scope-point');
+    await waitForState(browser, 'Slewing', 10_000);
+    await clickButton(browser, '.scope-abort');
+    await waitForState(browser, 'Stopped', 10_000);
+  });
+
+  it('shows a mount in alert with its own message', async () => {
+    const { browser } = app;
+    // A mount that takes every slew and reports it failed, as a stalled motor would.
+    const alerting = createServer((socket) => {
+      socket.on('error', () => undefined);
+      socket.write(
+        '<defSwitchVector device="Stalled Mount" name="CONNECTION" state="Ok" perm="rw" rule="OneOfMany"><defSwitch name="CONNECT">On</defSwitch><defSwitch name="DISCONNECT">Off</defSwitch></defSwitchVector>\n' +
+          '<defNumberVector device="Stalled Mount" name="EQUATORIAL_EOD_COORD" state="Idle" perm="rw"><defNumber name="RA" format="%f" min="0" max="24" step="0">0</defNumber><defNumber name="DEC" format="%f" min="-90" max="90" step="0">-60</defNumber></defNumberVector>\n',
+      );
+      socket.on('data', (bytes) => {
+        if (!bytes.toString().includes('newNumberVector')) return;
+        socket.write('<setNumberVector device="Stalled Mount" name="EQUATORIAL_EOD_COORD" state="Alert" message="Slew failed: the RA motor stalled"><oneNumber name="RA">0</oneNumber><oneNumber name="DEC">-60</oneNumber></setNumberVector>\n');
+      });
+    });
+    fakes.push(alerting);
+    await new Promise<void>((listening) => alerting.listen(0, '127.0.0.1', listening));
+    await connectTo(browser, (alerting.address() as { port: number }).port);
+    await waitForState(browser, 'Idle', 10_000, '.scope-server');
+    await openRecord(browser, 'Sirius');
+    await clickButton(browser, '.scope-point');
+    const alert = await waitForState(browser, 'Alert', 10_000);
+    expect(alert.line).toBe('Alert · “Stalled Mount”');
+    expect(await browser.execute(() => document.querySelector('.scope .scope-message')?.textContent)).toMatch(/Slew failed: the RA motor stalled/);
   });
 
   it('tells a server that sends garbage, or an element without end, with a clear error', async () => {

@@ -6,7 +6,6 @@ import {
   telescopeDisconnect,
   telescopePoint,
   telescopeSelectDevice,
-  telescopeStatus,
   telescopeSync,
   telescopeWatch,
   type TelescopeCaution,
@@ -16,8 +15,8 @@ import {
 
 export type { TelescopeCaution, TelescopePointing, TelescopeStatus };
 
+/** What the console asks of the host's telescope; the first watch (version 0) answers at once with the status. */
 export interface TelescopeHost {
-  status(): Promise<TelescopeStatus>;
   connect(server: { host: string; port: number }): Promise<TelescopeStatus>;
   disconnect(): Promise<TelescopeStatus>;
   selectDevice(device: string): Promise<TelescopeStatus>;
@@ -67,7 +66,6 @@ export function watchStatus(
 }
 
 export const hostTelescope: TelescopeHost = {
-  status: telescopeStatus,
   connect: (server) => telescopeConnect(server),
   disconnect: telescopeDisconnect,
   selectDevice: (device) => telescopeSelectDevice({ device }),

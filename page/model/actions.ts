@@ -10,6 +10,8 @@ import { surprisePick } from './queries';
 import * as transitions from './state';
 import type { ConsoleState, FinderField, Route } from './state';
 import { loadSkyChartData } from './sky-chart-data';
+import { telescopeActions, type TelescopeActions, type TelescopeCommands } from './telescope-actions';
+import type { TelescopeStorage } from './telescope-settings';
 import type { TonightFilters } from './tonight-filters';
 
 /** Applies one change to the console state, computed from its value at that moment. */
@@ -43,9 +45,22 @@ export interface ConsoleActions {
   setFinderField(field: FinderField): void;
   /** Shows the Tonight view's sky that many minutes from now; 0 is now. */
   setSkyOffset(minutes: number): void;
+  telescope: TelescopeActions;
 }
 
-export function consoleActions(update: ConsoleUpdate, random: () => number = Math.random): ConsoleActions {
+/** The console's ties to the host and the page's storage. */
+export interface ConsoleServices {
+  random?: () => number;
+  telescope?: TelescopeCommands;
+  storage?: () => TelescopeStorage | undefined;
+}
+
+const refuse = () => Promise.reject(new Error('The telescope is not available here'));
+/** Where the page runs without its host (the views' tests), every telescope command is refused. */
+const NO_TELESCOPE: TelescopeCommands = { connect: refuse, disconnect: refuse, selectDevice: refuse, point: refuse, sync: refuse, abort: refuse };
+
+export function consoleActions(update: ConsoleUpdate, services: ConsoleServices = {}): ConsoleActions {
+  const random = services.random ?? Math.random;
   const updateNews = (change: (news: NewsState) => NewsState) =>
     update((state) => ({ ...state, news: change(state.news) }));
   const openRecord = (record: RecordSnapshot) => update((state) => transitions.openRecord(state, record));
@@ -93,5 +108,14 @@ export function consoleActions(update: ConsoleUpdate, random: () => number = Mat
     },
     setFinderField: (finderField) => update((state) => ({ ...state, finderField })),
     setSkyOffset: (minutes) => update((state) => (state.skyOffsetMinutes === minutes ? state : { ...state, skyOffsetMinutes: minutes })),
+    telescope: telescopeActions(
+      (change) =>
+        update((state) => {
+          const telescope = change(state.telescope);
+          return telescope === state.telescope ? state : { ...state, telescope };
+        }),
+      services.telescope ?? NO_TELESCOPE,
+      services.storage ?? (() => undefined),
+    ),
   };
 }

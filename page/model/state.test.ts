@@ -100,7 +100,7 @@ describe('the console actions', () => {
   /** A state holder that applies each change at once, as the page's does. */
   function holder() {
     let state = start();
-    const actions = consoleActions((change) => (state = change(state)), () => 0.999999);
+    const actions = consoleActions((change) => (state = change(state)), { random: () => 0.999999 });
     return { actions, current: () => state };
   }
 

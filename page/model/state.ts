@@ -4,6 +4,8 @@ import { placeFromZone } from '../sky/zone-place';
 import { initialNewsState, type NewsState } from './news';
 import { pushRecent, type RecordSnapshot } from './lists';
 import type { PlaceEditor } from './place-editor';
+import { initialTelescope, type TelescopeState } from './telescope';
+import type { TelescopeSettings } from './telescope-settings';
 import { DEFAULT_TONIGHT_FILTERS, type TonightFilters } from './tonight-filters';
 
 /** Which view the content area shows, with what that view needs to find its subject. */
@@ -18,7 +20,8 @@ export type Route =
   | { name: 'added' }
   | { name: 'credits' }
   | { name: 'news' }
-  | { name: 'tonight' };
+  | { name: 'tonight' }
+  | { name: 'telescope' };
 
 export type Phase = 'loading' | 'app';
 
@@ -46,6 +49,7 @@ export interface ConsoleState {
   finderField: FinderField | null;
   /** How far ahead of now the Tonight view shows the sky, in minutes. */
   skyOffsetMinutes: number;
+  telescope: TelescopeState;
 }
 
 export type SkyCharts = SkyChartData | { loading: true } | { failed: string } | null;
@@ -61,6 +65,8 @@ export interface SavedLists {
   /** The stored or guessed place; Greenwich when absent. */
   place?: Place;
   tonightFilters?: TonightFilters;
+  /** The stored telescope server and mount; the defaults when absent. */
+  telescope?: TelescopeSettings;
 }
 
 export const HOME: Route = { name: 'home' };
@@ -81,6 +87,7 @@ export function initialState(lists: SavedLists, now: Date): ConsoleState {
     skyCharts: null,
     finderField: null,
     skyOffsetMinutes: 0,
+    telescope: initialTelescope(lists.telescope),
   };
 }
 

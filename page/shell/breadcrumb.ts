@@ -12,6 +12,7 @@ const FIXED: Partial<Record<Route['name'], Breadcrumb>> = {
   credits: ['SYSTEM', 'IMAGE CREDITS'],
   news: ['FEED', 'ASTRONOMY NEWS'],
   tonight: ['SKY', 'TONIGHT'],
+  telescope: ['INSTRUMENT', 'TELESCOPE'],
 };
 
 /** The breadcrumb of the effective route. */

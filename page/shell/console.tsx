@@ -9,10 +9,14 @@ import { NIGHT_CLASS, readNight, writeNight } from '../model/night';
 import { forgetPlace, readPlace, systemZone, writePlace } from '../model/place';
 import { tonightPreparation } from '../model/sky-tonight';
 import { readTonightFilters, writeTonightFilters } from '../model/tonight-filters';
+import { deviceToSelect } from '../model/telescope';
+import { readTelescopeSettings } from '../model/telescope-settings';
+import { hostTelescope } from '../bridge/telescope';
 import { SECTIONS } from '../catalog/sections';
 import { utcDateText } from '../model/queries';
 import { effectiveRoute, initialState, tickClock, type ConsoleState } from '../model/state';
 import { VIEW_TITLE_ID } from '../views/common/activation';
+import { TelescopeContext } from '../views/observer/telescope';
 import { BootScreen } from './boot-screen';
 import { Frame } from './frame';
 import { Content } from './content';
@@ -62,11 +66,12 @@ export function Console() {
         night: readNight(pageStorage()),
         place: readPlace(pageStorage(), zone),
         tonightFilters: readTonightFilters(pageStorage(), SECTIONS.map((section) => section.id)),
+        telescope: readTelescopeSettings(pageStorage()),
       },
       new Date(),
     ),
   );
-  const actions = useMemo(() => consoleActions(setState), []);
+  const actions = useMemo(() => consoleActions(setState, { telescope: hostTelescope, storage: pageStorage }), []);
 
   useEffect(() => {
     document.title = 'Astrolume';
@@ -107,6 +112,14 @@ export function Console() {
   useEffect(() => {
     if (charted && (state.skyCharts === null || 'failed' in state.skyCharts)) actions.loadSkyCharts();
   }, [charted]);
+  // The host's watch answers when the telescope's state changes; it contacts no server
+  // by itself, so it runs from the start and reports a connection the user makes later.
+  useEffect(() => hostTelescope.watch(actions.telescope.receiveReport), []);
+  // Once connected, the mount chosen last time (or the only one offered) is selected.
+  const autoDevice = deviceToSelect(state.telescope);
+  useEffect(() => {
+    if (autoDevice) actions.telescope.selectDevice(autoDevice);
+  }, [autoDevice]);
 
   // Every navigation sets a new route descriptor, even to the view already shown,
   // so this runs after each one and never after a search edit.
@@ -125,25 +138,27 @@ export function Console() {
   const catalog = shippedCatalog();
   const route = effectiveRoute(state);
   return (
-    <Frame state={state} route={route} catalog={catalog} actions={actions}>
-      <Content
-        route={route}
-        searchText={route.name === 'search' ? state.searchText : ''}
-        favorites={state.favorites}
-        recent={state.recent}
-        news={state.news}
-        today={utcDateText(new Date())}
-        catalog={catalog}
-        actions={actions}
-        place={state.place}
-        placeEditor={state.placeEditor}
-        tonightFilters={state.tonightFilters}
-        minute={Math.floor(Date.now() / MINUTE_MS) * MINUTE_MS}
-        systemZone={zone}
-        skyCharts={state.skyCharts}
-        finderField={state.finderField}
-        skyOffsetMinutes={state.skyOffsetMinutes}
-      />
-    </Frame>
+    <TelescopeContext.Provider value={state.telescope}>
+      <Frame state={state} route={route} catalog={catalog} actions={actions}>
+        <Content
+          route={route}
+          searchText={route.name === 'search' ? state.searchText : ''}
+          favorites={state.favorites}
+          recent={state.recent}
+          news={state.news}
+          today={utcDateText(new Date())}
+          catalog={catalog}
+          actions={actions}
+          place={state.place}
+          placeEditor={state.placeEditor}
+          tonightFilters={state.tonightFilters}
+          minute={Math.floor(Date.now() / MINUTE_MS) * MINUTE_MS}
+          systemZone={zone}
+          skyCharts={state.skyCharts}
+          finderField={state.finderField}
+          skyOffsetMinutes={state.skyOffsetMinutes}
+        />
+      </Frame>
+    </TelescopeContext.Provider>
   );
 }

@@ -18,6 +18,7 @@ import { IndexView } from '../views/index';
 import { SectionView } from '../views/section';
 import { RecordView } from '../views/record';
 import { TonightView } from '../views/tonight';
+import { TelescopeView } from '../views/telescope';
 import { SearchView } from '../views/search';
 import { NewsView } from '../views/news';
 import { AddedView } from '../views/added';
@@ -82,6 +83,8 @@ export const Content = pure(function Content(props: ContentProps) {
           skyOffsetMinutes={props.skyOffsetMinutes}
         />
       );
+    case 'telescope':
+      return <TelescopeView actions={actions} />;
     case 'favorites':
       return <SavedView favorites={favorites} actions={actions} />;
     case 'added':

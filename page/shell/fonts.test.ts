@@ -81,7 +81,7 @@ function viewText(): string {
 
 // Symbols of the frame and the tables (logo, console links and toggle, stars, arrows) that neither
 // family publishes in any subset: they come from the system's fonts, as they always have.
-const SYMBOLS_FROM_SYSTEM_FONTS = ['◍', '◇', '✦', '⟳', '◐', '☾', '★', '☆', '←', '→', '↗', '↻'];
+const SYMBOLS_FROM_SYSTEM_FONTS = ['◍', '◎', '◇', '✦', '⟳', '◐', '☾', '★', '☆', '←', '→', '↗', '↻'];
 
 describe('the bundled type', () => {
   const faces = bundledFaces();

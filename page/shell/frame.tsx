@@ -4,7 +4,9 @@ import { SECTIONS } from '../catalog/sections';
 import type { ConsoleActions } from '../model/actions';
 import { catalogSize, recordsOfSection } from '../model/queries';
 import { HOME, type ConsoleState, type Route } from '../model/state';
+import { mountView } from '../model/telescope';
 import { linkBehaviour, VIEW_TITLE_ID } from '../views/common/activation';
+import { AbortButton } from '../views/observer/telescope';
 import { breadcrumb } from './breadcrumb';
 import './frame.css';
 
@@ -32,6 +34,7 @@ export function Frame({ state, route, catalog, actions, children }: FrameProps) 
             {crumbSecond}
           </span>
           <div class="top-spacer" />
+          <TelescopeBadge state={state} actions={actions} />
           <label class="cmd">
             <span class="slash">/</span>
             <input
@@ -50,10 +53,28 @@ export function Frame({ state, route, catalog, actions, children }: FrameProps) 
   );
 }
 
+/**
+ * The mount's state on every view once a server is connected, with an Abort while the
+ * mount moves: a slew can be stopped from wherever the user has gone since starting it.
+ */
+function TelescopeBadge({ state, actions }: Pick<FrameProps, 'state' | 'actions'>) {
+  const view = mountView(state.telescope);
+  if (view.phase === 'disconnected') return null;
+  // The state alone, no progress: the top line is drawn over a blur of the page, and
+  // repainting it with every position report cost more than the figure is worth here.
+  return (
+    <div class="scope-badge">
+      <span>{`◎ ${view.stateText.toUpperCase()}`}</span>
+      {view.phase === 'slewing' && <AbortButton onAbort={actions.telescope.abort} label="Abort the slew" />}
+    </div>
+  );
+}
+
 type SidebarProps = Omit<FrameProps, 'children'>;
 
 const CONSOLE_LINKS: { glyph: string; text: string; route?: Route }[] = [
   { glyph: '☾', text: ' Tonight', route: { name: 'tonight' } },
+  { glyph: '◎', text: ' Telescope', route: { name: 'telescope' } },
   { glyph: '◇', text: ' Astronomy News', route: { name: 'news' } },
   { glyph: '✦', text: ' Recently Added', route: { name: 'added' } },
   { glyph: '★', text: ' Saved Records', route: { name: 'favorites' } },

@@ -25,6 +25,18 @@ export const actions: ConsoleActions = {
   loadSkyCharts: vi.fn(),
   setFinderField: vi.fn(),
   setSkyOffset: vi.fn(),
+  telescope: {
+    setTypedServer: vi.fn(),
+    connect: vi.fn(),
+    disconnect: vi.fn(),
+    selectDevice: vi.fn(),
+    point: vi.fn(),
+    confirmPointing: vi.fn(),
+    cancelPointing: vi.fn(),
+    sync: vi.fn(),
+    abort: vi.fn(),
+    receiveReport: vi.fn(),
+  },
 };
 
 /** Oslo as the user chose it, seen at 18:00 UTC on 16 December 2026, with the clocks of the same zone. */

@@ -69,6 +69,7 @@ describe('the console by keyboard alone', () => {
       'nav-item: 08 Clusters 14',
       'nav-item: 09 Other 49',
       'side-link: ☾ Tonight',
+      'side-link: ◎ Telescope',
       'side-link: ◇ Astronomy News',
       'side-link: ✦ Recently Added',
       'side-link: ★ Saved Records',

@@ -1,6 +1,7 @@
 import { useMemo } from 'preact/hooks';
 import type { CatalogRecord } from '../../catalog/record';
 import type { ConsoleActions } from '../../model/actions';
+import { sunNow, syncable } from '../../model/pointing-safety';
 import { recordSky, type RecordSky } from '../../model/record-sky';
 import { tonightAt } from '../../model/sky-tonight';
 import { compassPoint } from '../../sky/angles';
@@ -9,6 +10,7 @@ import type { FinderField } from '../../model/state';
 import { FinderChart } from '../observer/finder-chart';
 import { PlaceEditorPanel, PlaceLine } from '../observer/place';
 import type { ObserverProps } from '../observer/props';
+import { TelescopeControls } from '../observer/telescope';
 import {
   altitudeText,
   besideText,
@@ -39,6 +41,7 @@ export function SkyPanel({ record, place, placeEditor, now, systemZone, actions,
   if (!sky) return null;
   const time: TimeText = (moment) => formatTime(moment, place.zone);
   const isSun = sky.source.kind === 'body' && sky.source.body === 'Sun';
+  const target = { name: record.name, j2000: sky.now.j2000, altitude: sky.now.horizontal.altitude };
   return (
     <>
     <section class="sky-panel" aria-labelledby="sky-panel-title">
@@ -63,6 +66,13 @@ export function SkyPanel({ record, place, placeEditor, now, systemZone, actions,
           </div>
         ))}
       </div>
+      <TelescopeControls
+        target={target}
+        place={place}
+        actions={actions.telescope}
+        syncable={syncable(target, sunNow(now, place))}
+        onSettings={() => actions.navigate({ name: 'telescope' })}
+      />
       {systemZone !== place.zone && <p class="sky-zone">{`Times are in ${place.zone} (${offsetText(now, place.zone)}).`}</p>}
     </section>
     <FinderChart record={record} sky={sky} place={place} now={now} charts={skyCharts} field={finderField ?? null} actions={actions} />

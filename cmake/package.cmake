@@ -8,7 +8,12 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "catalogue of astronomical objects on an o
 set(CPACK_PACKAGE_HOMEPAGE_URL ${ASTROLUME_HOMEPAGE})
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/COPYING)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
-set(CPACK_STRIP_FILES ON)
+# The executable is shipped stripped; its debug information goes to a package of its
+# own, astrolume-dbgsym (a .ddeb), as /usr/lib/debug/.build-id/<xx>/<rest>.debug, where
+# debuggers and crash reporters look it up by the executable's build id. CPack splits
+# and strips the files itself, so it must be given them unstripped.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_GENERATOR DEB)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -28,5 +33,14 @@ reads the astronomy picture of the day and spaceflight news.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-libav, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# The same commit gives the same package: every time stamp in it is the build's date.
+# cpack reads SOURCE_DATE_EPOCH itself, and this file runs inside cpack.
+if(ASTROLUME_SOURCE_DATE_EPOCH)
+  set(ASTROLUME_CPACK_PROJECT_CONFIG ${CMAKE_BINARY_DIR}/cpack-project-config.cmake)
+  file(WRITE ${ASTROLUME_CPACK_PROJECT_CONFIG}
+       "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n  set(ENV{SOURCE_DATE_EPOCH} ${ASTROLUME_SOURCE_DATE_EPOCH})\nendif()\n")
+  set(CPACK_PROJECT_CONFIG_FILE ${ASTROLUME_CPACK_PROJECT_CONFIG})
+endif()
 
 include(CPack)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package from end to end: builds it, validates the launcher, the
-# software-centre entry and the package, installs it with apt-get, starts the
+# The Debian package from end to end: builds it and its debug package, validates the
+# launcher, the software-centre entry and the package, checks the packaged executable's
+# protections, its split debug information and its command line, installs it with
+# apt-get, starts the
 # installed /usr/bin/astrolume under Xvfb, closes it, removes the package and checks
 # that nothing of it is left under /usr. Installing needs root or password-less sudo;
 # without them that part is skipped, and said so.
@@ -18,14 +20,72 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok: $*"; passed=$((passed + 1)); }
 
 echo "-- building the package"
-rm -f "$build"/astrolume_*.deb
+rm -f "$build"/astrolume_*.deb "$build"/astrolume-dbgsym_*.ddeb
 (cd "$build" && cpack -G DEB >/dev/null) || fail "cpack -G DEB"
 debs=("$build"/astrolume_*.deb)
 [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "expected one astrolume_*.deb in $build, found: ${debs[*]}"
 deb=${debs[0]}
 version=$(sed -n 's/^project(astrolume VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-[[ $(basename "$deb") == "astrolume_${version}_$(dpkg --print-architecture).deb" ]] || fail "package named $(basename "$deb")"
+arch=$(dpkg --print-architecture)
+[[ $(basename "$deb") == "astrolume_${version}_$arch.deb" ]] || fail "package named $(basename "$deb")"
 echo "$(basename "$deb"): $(du -k "$deb" | cut -f1) KiB; $(dpkg-deb -f "$deb" Depends)"
+ddeb=$build/astrolume-dbgsym_${version}_$arch.ddeb
+[[ -f $ddeb ]] || fail "no debug package $ddeb"
+echo "$(basename "$ddeb"): $(du -k "$ddeb" | cut -f1) KiB"
+
+unpacked=$(mktemp -d)
+cleanup_unpacked() { rm -rf "$unpacked"; }
+trap cleanup_unpacked EXIT
+dpkg-deb -x "$deb" "$unpacked"
+dpkg-deb -x "$ddeb" "$unpacked"
+program=$unpacked/usr/bin/astrolume
+
+echo "-- the executable's protections"
+# Every line must say yes: hardening-check lets "unknown" pass, and a build that lost a
+# flag would hide behind it.
+hardening_check() {
+  local report
+  report=$(hardening-check "$1" 2>&1) || { echo "$report"; fail "hardening-check $1"; }
+  echo "$report"
+  grep -q '^ ' <<<"$report" || fail "hardening-check said nothing about $1"
+  if grep '^ ' <<<"$report" | grep -v ': yes'; then fail "a protection of $1 is missing"; fi
+}
+hardening_check "$program"
+pass "hardening-check: every protection"
+
+echo "-- the debug package"
+file -b "$program" | grep -q ', stripped' || fail "the packaged executable is not stripped: $(file -b "$program")"
+build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: *\([0-9a-f]*\)$/\1/p')
+[[ -n $build_id ]] || fail "the packaged executable has no build id"
+debug_file=$unpacked/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
+[[ -f $debug_file ]] || fail "no debug file for build id $build_id in $(basename "$ddeb")"
+[[ $(readelf -n "$debug_file" | sed -n 's/^ *Build ID: *\([0-9a-f]*\)$/\1/p') == "$build_id" ]] ||
+  fail "the debug file's build id is not the executable's"
+# The debug file symbolises an address of the executable: main, in the source file it came from.
+main_address=$(nm "$debug_file" | awk '$3 == "main" { print $1 }')
+[[ -n $main_address ]] || fail "the debug file has no symbol main"
+where=$(addr2line -e "$debug_file" "0x$main_address")
+[[ $where == *src/app/main.cpp:* ]] || fail "main symbolised as '$where'"
+# Paths relative to the source folder, not the build machine's.
+! strings "$debug_file" | grep -qF "$repo" || fail "the debug file names the build folder $repo"
+pass "stripped executable; debug file by build id $build_id symbolises main as $where"
+
+echo "-- the command line, without a display"
+cli() { env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$@"; }
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$unpacked/usr/share/metainfo/$app_id.metainfo.xml" | head -n 1)
+[[ -n $release ]] || fail "no release in the packaged metainfo"
+answer=$(cli --version) || fail "astrolume --version exited with $?"
+[[ $answer == "astrolume $release" ]] || fail "astrolume --version printed '$answer', the metainfo's release is $release"
+answer=$(cli --help) || fail "astrolume --help exited with $?"
+for text in 'Usage: astrolume' --version XDG_DATA_HOME "\$XDG_DATA_HOME/$app_id/"; do
+  grep -qF -- "$text" <<<"$answer" || fail "astrolume --help does not mention $text"
+done
+status=0
+answer=$(cli --no-such-option 2>&1 >/dev/null) || status=$?
+[[ $status -eq 2 ]] || fail "an unknown option exited with $status, not 2"
+[[ $answer == "astrolume: unknown option '--no-such-option'; see astrolume --help" ]] ||
+  fail "an unknown option said '$answer'"
+pass "--version (astrolume $release), --help and an unknown option answer without a display"
 
 echo "-- validating"
 desktop-file-validate "data/$app_id.desktop" || fail "desktop-file-validate"
@@ -51,7 +111,7 @@ elif dpkg-query -W -f='${Status}' astrolume 2>/dev/null | grep -q ' installed$';
 else
   apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=300)
   remove_package() { "${apt_get[@]}" remove astrolume >/dev/null 2>&1 || true; }
-  trap remove_package EXIT
+  trap 'remove_package; cleanup_unpacked' EXIT
 
   echo "-- installing"
   "${apt_get[@]}" install "$deb" >/dev/null || fail "apt-get install $deb"
@@ -64,6 +124,8 @@ else
   done
   ! grep -q automation <<<"$installed" || fail "the package carries the automation flavour"
   pass "installed"
+  hardening_check /usr/bin/astrolume
+  pass "hardening-check on the installed program: every protection"
 
   echo "-- starting /usr/bin/astrolume"
   helper=$(mktemp -d)
@@ -75,7 +137,7 @@ else
   pass "the installed program starts, paints its boot screen and closes with status 0"
 
   echo "-- removing"
-  trap - EXIT
+  trap cleanup_unpacked EXIT
   "${apt_get[@]}" remove astrolume >/dev/null || fail "apt-get remove astrolume"
   ! dpkg-query -W -f='${Status}' astrolume 2>/dev/null | grep -q ' installed$' || fail "still installed after removal"
   while IFS= read -r path; do

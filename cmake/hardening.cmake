@@ -1,0 +1,113 @@
+# The protections every build of the program carries, and what makes two builds of the
+# same commit give the same bytes.
+#
+# The protections are the set Debian builds its packages with (dpkg-buildflags with
+# hardening=+all). Where dpkg-buildflags is installed its flags are taken, and the fixed
+# list below fills in what it leaves out: Debian 12's dpkg gives neither stack-clash nor
+# control-flow protection, which its compiler does not turn on by itself. Elsewhere the
+# fixed list alone applies, so a build outside Debian is protected the same way.
+#
+# The sanitizer and fuzz configurations turn this off (-DASTROLUME_HARDENING=OFF):
+# fortified string functions hide the accesses AddressSanitizer has to see.
+option(ASTROLUME_HARDENING "Build with the compiler's and the linker's protections" ON)
+
+set(ASTROLUME_HARDENING_FALLBACK_COMPILE
+    -fstack-protector-strong -fstack-clash-protection -fcf-protection -Wformat -Werror=format-security)
+set(ASTROLUME_HARDENING_FALLBACK_LINK -Wl,-z,relro -Wl,-z,now)
+
+# Only protections and warnings are taken from dpkg-buildflags: its -g, -O2 and
+# -ffile-prefix-map are chosen by this build itself (the build type, the debug
+# information below, the prefix map of the source folder rather than of the folder
+# cmake happens to run in).
+set(hardening_flag_pattern
+    "^(-fstack-protector|-fstack-clash-protection|-fcf-protection|-Wformat|-Werror=format-security|-Wdate-time|-Wl,-z,)")
+
+function(dpkg_hardening_flags kind out_var)
+  set(${out_var} "" PARENT_SCOPE)
+  find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+  if(NOT DPKG_BUILDFLAGS)
+    return()
+  endif()
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all ${DPKG_BUILDFLAGS} --get ${kind}
+    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    return()
+  endif()
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  set(kept)
+  foreach(flag IN LISTS flags)
+    if(flag MATCHES "${hardening_flag_pattern}")
+      list(APPEND kept ${flag})
+    endif()
+  endforeach()
+  set(${out_var} ${kept} PARENT_SCOPE)
+endfunction()
+
+# A flag of the fixed list is added unless dpkg-buildflags already gave one of its kind
+# (-fcf-protection=full for -fcf-protection, a newer -fstack-protector-… for ours).
+function(fill_in_missing taken fallback out_var)
+  set(flags ${${taken}})
+  foreach(flag IN LISTS ${fallback})
+    string(REGEX REPLACE "(=.*|-strong)$" "" kind "${flag}")
+    set(present FALSE)
+    foreach(existing IN LISTS flags)
+      string(FIND "${existing}" "${kind}" at)
+      if(at EQUAL 0)
+        set(present TRUE)
+      endif()
+    endforeach()
+    if(NOT present)
+      list(APPEND flags ${flag})
+    endif()
+  endforeach()
+  set(${out_var} ${flags} PARENT_SCOPE)
+endfunction()
+
+if(ASTROLUME_HARDENING AND NOT ASTROLUME_FUZZ)
+  dpkg_hardening_flags(CXXFLAGS dpkg_compile)
+  dpkg_hardening_flags(CPPFLAGS dpkg_preprocess)
+  dpkg_hardening_flags(LDFLAGS dpkg_link)
+  list(APPEND dpkg_compile ${dpkg_preprocess})
+  fill_in_missing(dpkg_compile ASTROLUME_HARDENING_FALLBACK_COMPILE ASTROLUME_HARDENING_COMPILE)
+  fill_in_missing(dpkg_link ASTROLUME_HARDENING_FALLBACK_LINK ASTROLUME_HARDENING_LINK)
+  add_compile_options(${ASTROLUME_HARDENING_COMPILE})
+  # Fortified functions only exist in optimised code; a compiler that fortifies by
+  # default would warn of the second definition, hence the -U first.
+  add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  add_link_options(${ASTROLUME_HARDENING_LINK})
+  # PIE: position-independent objects, and -pie at link once the toolchain is known to take it.
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  include(CheckPIESupported)
+  check_pie_supported(LANGUAGES C CXX)
+  list(JOIN ASTROLUME_HARDENING_COMPILE " " shown_compile)
+  list(JOIN ASTROLUME_HARDENING_LINK " " shown_link)
+  message(STATUS "Hardening: ${shown_compile} -D_FORTIFY_SOURCE=2 -fPIE; linking ${shown_link} -pie")
+endif()
+
+# Debug information in every build: the package strips it from the executable into a
+# debug package of its own, from which a user's crash report can be symbolised.
+add_compile_options(-g)
+
+# ---- the same bytes from the same source ------------------------------------------
+# Debug information names no folder of this machine, so that a build in another
+# checkout gives the same executable (and crash reports read the same paths, relative
+# to the source folder). Both maps: the build folder may lie outside the source folder.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
+
+# The date every time stamp of the build takes (the package's files among them): the
+# caller's SOURCE_DATE_EPOCH, else the date of the last commit, else none.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ASTROLUME_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+  find_package(Git QUIET)
+  if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+                    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                    OUTPUT_VARIABLE ASTROLUME_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                    ERROR_QUIET RESULT_VARIABLE git_status)
+    if(NOT git_status EQUAL 0)
+      set(ASTROLUME_SOURCE_DATE_EPOCH "")
+    endif()
+  endif()
+endif()

@@ -42,8 +42,8 @@ std::string shown(std::string_view argument) {
 
 CommandLineAnswer refusal(const ProgramIdentity& program, std::string_view what, std::string_view argument) {
   const std::string command(program.command);
-  return {.error = command + ": " + std::string(what) + " '" + shown(argument) + "'; see " + command +
-                   " --help\n",
+  return {.output = "",
+          .error = command + ": " + std::string(what) + " '" + shown(argument) + "'; see " + command + " --help\n",
           .exit_status = kUsageExitStatus};
 }
 
@@ -60,9 +60,12 @@ std::optional<CommandLineAnswer> answer_command_line(std::span<const std::string
     if (options_ended || argument == "-" || !argument.starts_with('-')) {
       return refusal(program, "unexpected argument", argument);
     }
-    if (argument == "--help" || argument == "-h") return CommandLineAnswer{.output = help_text(program)};
+    if (argument == "--help" || argument == "-h") {
+      return CommandLineAnswer{.output = help_text(program), .error = "", .exit_status = 0};
+    }
     if (argument == "--version") {
-      return CommandLineAnswer{.output = std::string(program.command) + " " + std::string(program.version) + "\n"};
+      const std::string version = std::string(program.command) + " " + std::string(program.version) + "\n";
+      return CommandLineAnswer{.output = version, .error = "", .exit_status = 0};
     }
     return refusal(program, "unknown option", argument);
   }

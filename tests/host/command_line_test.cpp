@@ -20,7 +20,7 @@ TEST(CommandLine, OpensTheWindowWithoutOptions) {
 }
 
 TEST(CommandLine, AnswersHelpAndVersionOnStandardOutput) {
-  const CommandLineAnswer version{.output = "astrolume 4.5.6\n"};
+  const CommandLineAnswer version{.output = "astrolume 4.5.6\n", .error = "", .exit_status = 0};
   struct Case {
     std::vector<std::string_view> arguments;
     bool help;  // else the version
@@ -77,7 +77,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowInOneLineWithStatusTwo) {
        }) {
     const auto answered = answer(arguments);
     ASSERT_TRUE(answered) << error;
-    EXPECT_EQ(*answered, (CommandLineAnswer{.error = error, .exit_status = kUsageExitStatus}));
+    EXPECT_EQ(*answered, (CommandLineAnswer{.output = "", .error = error, .exit_status = kUsageExitStatus}));
   }
 }
 

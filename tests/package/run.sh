@@ -40,19 +40,6 @@ dpkg-deb -x "$deb" "$unpacked"
 dpkg-deb -x "$ddeb" "$unpacked"
 program=$unpacked/usr/bin/astrolume
 
-echo "-- the executable's protections"
-# Every line must say yes: hardening-check lets "unknown" pass, and a build that lost a
-# flag would hide behind it.
-hardening_check() {
-  local report
-  report=$(hardening-check "$1" 2>&1) || { echo "$report"; fail "hardening-check $1"; }
-  echo "$report"
-  grep -q '^ ' <<<"$report" || fail "hardening-check said nothing about $1"
-  if grep '^ ' <<<"$report" | grep -v ': yes'; then fail "a protection of $1 is missing"; fi
-}
-hardening_check "$program"
-pass "hardening-check: every protection"
-
 echo "-- the debug package"
 file -b "$program" | grep -q ', stripped' || fail "the packaged executable is not stripped: $(file -b "$program")"
 build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: *\([0-9a-f]*\)$/\1/p')
@@ -69,6 +56,46 @@ where=$(addr2line -e "$debug_file" "0x$main_address")
 # Paths relative to the source folder, not the build machine's.
 ! strings "$debug_file" | grep -qF "$repo" || fail "the debug file names the build folder $repo"
 pass "stripped executable; debug file by build id $build_id symbolises main as $where"
+
+echo "-- the executable's protections"
+# What the compiler recorded for every compile unit in the debug information: each was
+# built with the protections (a target that escaped the flags would show here).
+producers=$(readelf --debug-dump=info "$debug_file" | grep -o 'DW_AT_producer.*' || true)
+[[ -n $producers ]] || fail "the debug file records no compiler options"
+for flag in -fstack-protector-strong -fstack-clash-protection -fcf-protection; do
+  unprotected=$(grep -v -e " $flag" <<<"$producers" | head -n 3)
+  [[ -z $unprotected ]] || fail "compile units built without $flag: $unprotected"
+done
+pass "every compile unit ($(wc -l <<<"$producers")) built with stack protector, stack-clash and control-flow protection"
+
+# The linker marks an executable for control-flow protection only when every object it
+# links carries the mark. Debian 12's C runtime start files carry none, so no program
+# linked with them can be marked; forcing the mark (-z ibt) would claim landing pads
+# their code does not have. Where the start files are marked, so must the executable be.
+start_files_marked=true
+for start_file in Scrt1.o crti.o crtn.o; do
+  readelf -n "$(cc -print-file-name=$start_file)" | grep -q 'x86 feature: IBT, SHSTK' || start_files_marked=false
+done
+# Every line must say yes; hardening-check itself lets "unknown" pass. Two exceptions,
+# each backed by the compile units above: hardening-check finds stack-clash protection
+# only in the probing loop of variable-sized stack allocations, which this program has
+# none of; and control flow, when the start files are unmarked.
+hardening_check() {
+  local report line
+  report=$(hardening-check --nocfprotection "$1" 2>&1) || { echo "$report"; fail "hardening-check $1"; }
+  echo "$report"
+  grep -q '^ ' <<<"$report" || fail "hardening-check said nothing about $1"
+  while IFS= read -r line; do
+    case $line in
+      *': yes'*) ;;
+      ' Stack clash protection: unknown, no -fstack-clash-protection instructions found') ;;
+      ' Control flow integrity: no'*) if $start_files_marked; then fail "$1: $line"; fi ;;
+      *) fail "$1: $line" ;;
+    esac
+  done < <(grep '^ ' <<<"$report")
+}
+hardening_check "$program"
+pass "hardening-check: every protection$($start_files_marked || echo " (control flow: the C runtime's start files are unmarked)")"
 
 echo "-- the command line, without a display"
 cli() { env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$@"; }

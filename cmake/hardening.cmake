@@ -91,9 +91,14 @@ add_compile_options(-g)
 
 # ---- the same bytes from the same source ------------------------------------------
 # Debug information names no folder of this machine, so that a build in another
-# checkout gives the same executable (and crash reports read the same paths, relative
-# to the source folder). Both maps: the build folder may lie outside the source folder.
-add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
+# checkout gives the same executable: the source folder is /usr/src/astrolume in it,
+# the build folder its build/ (a debugger finds the sources of another checkout with
+# gdb's `set substitute-path /usr/src/astrolume <checkout>`). Absolute, because
+# debuggers join relative names to the compile unit's folder. The build folder's map
+# comes last, so it is the one applied when the build folder lies inside the sources.
+set(ASTROLUME_SOURCE_PREFIX /usr/src/astrolume)
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=${ASTROLUME_SOURCE_PREFIX}
+                    -ffile-prefix-map=${CMAKE_BINARY_DIR}=${ASTROLUME_SOURCE_PREFIX}/build)
 
 # The date every time stamp of the build takes (the package's files among them): the
 # caller's SOURCE_DATE_EPOCH, else the date of the last commit, else none.

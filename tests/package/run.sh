@@ -46,24 +46,24 @@ build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: *\([0-9a-f]*\)$/\1/p')
 [[ -n $build_id ]] || fail "the packaged executable has no build id"
 debug_file=$unpacked/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
 [[ -f $debug_file ]] || fail "no debug file for build id $build_id in $(basename "$ddeb")"
-[[ $(readelf -n "$debug_file" | sed -n 's/^ *Build ID: *\([0-9a-f]*\)$/\1/p') == "$build_id" ]] ||
+[[ $(readelf -n "$debug_file" 2>/dev/null | sed -n 's/^ *Build ID: *\([0-9a-f]*\)$/\1/p') == "$build_id" ]] ||
   fail "the debug file's build id is not the executable's"
 # The debug file symbolises an address of the executable: main, in the source file it came from.
 main_address=$(nm "$debug_file" | awk '$3 == "main" { print $1 }')
 [[ -n $main_address ]] || fail "the debug file has no symbol main"
 where=$(addr2line -e "$debug_file" "0x$main_address")
-[[ $where == *src/app/main.cpp:* ]] || fail "main symbolised as '$where'"
-# Paths relative to the source folder, not the build machine's.
+[[ $where == /usr/src/astrolume/src/app/main.cpp:* ]] || fail "main symbolised as '$where'"
+# Paths under the source folder's fixed name, not the build machine's.
 ! strings "$debug_file" | grep -qF "$repo" || fail "the debug file names the build folder $repo"
 pass "stripped executable; debug file by build id $build_id symbolises main as $where"
 
 echo "-- the executable's protections"
 # What the compiler recorded for every compile unit in the debug information: each was
 # built with the protections (a target that escaped the flags would show here).
-producers=$(readelf --debug-dump=info "$debug_file" | grep -o 'DW_AT_producer.*' || true)
+producers=$(readelf --debug-dump=info "$debug_file" 2>/dev/null | grep -o 'DW_AT_producer.*' || true)
 [[ -n $producers ]] || fail "the debug file records no compiler options"
 for flag in -fstack-protector-strong -fstack-clash-protection -fcf-protection; do
-  unprotected=$(grep -v -e " $flag" <<<"$producers" | head -n 3)
+  unprotected=$(grep -v -e " $flag" <<<"$producers" | head -n 3 || true)
   [[ -z $unprotected ]] || fail "compile units built without $flag: $unprotected"
 done
 pass "every compile unit ($(wc -l <<<"$producers")) built with stack protector, stack-clash and control-flow protection"

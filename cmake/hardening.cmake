@@ -7,9 +7,10 @@
 # control-flow protection, which its compiler does not turn on by itself. Elsewhere the
 # fixed list alone applies, so a build outside Debian is protected the same way.
 #
-# The sanitizer and fuzz configurations turn this off (-DASTROLUME_HARDENING=OFF):
-# fortified string functions hide the accesses AddressSanitizer has to see.
-option(ASTROLUME_HARDENING "Build with the compiler's and the linker's protections" ON)
+# The sanitizer and fuzz configurations turn this off (-DASTROLUME_HARDENING=OFF, and
+# ASTROLUME_FUZZ): fortified string functions hide the accesses AddressSanitizer has to see.
+option(ASTROLUME_HARDENING
+       "Build as shipped: the compiler's and the linker's protections, debug information, no build paths" ON)
 
 set(ASTROLUME_HARDENING_FALLBACK_COMPILE
     -fstack-protector-strong -fstack-clash-protection -fcf-protection -Wformat -Werror=format-security)
@@ -85,20 +86,25 @@ if(ASTROLUME_HARDENING AND NOT ASTROLUME_FUZZ)
   message(STATUS "Hardening: ${shown_compile} -D_FORTIFY_SOURCE=2 -fPIE; linking ${shown_link} -pie")
 endif()
 
-# Debug information in every build: the package strips it from the executable into a
-# debug package of its own, from which a user's crash report can be symbolised.
-add_compile_options(-g)
+# The sanitizer and fuzz builds keep their own debug information, and their reports
+# name the files where they are; what follows is for every other build.
+if(ASTROLUME_HARDENING AND NOT ASTROLUME_FUZZ)
+  # Debug information in every build: the package strips it from the executable into a
+  # debug package of its own, from which a user's crash report can be symbolised.
+  add_compile_options(-g)
 
-# ---- the same bytes from the same source ------------------------------------------
-# Debug information names no folder of this machine, so that a build in another
-# checkout gives the same executable: the source folder is /usr/src/astrolume in it,
-# the build folder its build/ (a debugger finds the sources of another checkout with
-# gdb's `set substitute-path /usr/src/astrolume <checkout>`). Absolute, because
-# debuggers join relative names to the compile unit's folder. The build folder's map
-# comes last, so it is the one applied when the build folder lies inside the sources.
-set(ASTROLUME_SOURCE_PREFIX /usr/src/astrolume)
-add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=${ASTROLUME_SOURCE_PREFIX}
-                    -ffile-prefix-map=${CMAKE_BINARY_DIR}=${ASTROLUME_SOURCE_PREFIX}/build)
+
+  # ---- the same bytes from the same source ----------------------------------------
+  # Debug information names no folder of this machine, so that a build in another
+  # checkout gives the same executable: the source folder is /usr/src/astrolume in it,
+  # the build folder its build/ (a debugger finds the sources of another checkout with
+  # gdb's `set substitute-path /usr/src/astrolume <checkout>`). Absolute, because
+  # debuggers join relative names to the compile unit's folder. The build folder's map
+  # comes last, so it is the one applied when the build folder lies inside the sources.
+  set(ASTROLUME_SOURCE_PREFIX /usr/src/astrolume)
+  add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=${ASTROLUME_SOURCE_PREFIX}
+                      -ffile-prefix-map=${CMAKE_BINARY_DIR}=${ASTROLUME_SOURCE_PREFIX}/build)
+endif()
 
 # The date every time stamp of the build takes (the package's files among them): the
 # caller's SOURCE_DATE_EPOCH, else the date of the last commit, else none.

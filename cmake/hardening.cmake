@@ -105,20 +105,3 @@ if(ASTROLUME_HARDENING AND NOT ASTROLUME_FUZZ)
   add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=${ASTROLUME_SOURCE_PREFIX}
                       -ffile-prefix-map=${CMAKE_BINARY_DIR}=${ASTROLUME_SOURCE_PREFIX}/build)
 endif()
-
-# The date every time stamp of the build takes (the package's files among them): the
-# caller's SOURCE_DATE_EPOCH, else the date of the last commit, else none.
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(ASTROLUME_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
-else()
-  find_package(Git QUIET)
-  if(GIT_FOUND)
-    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
-                    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-                    OUTPUT_VARIABLE ASTROLUME_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
-                    ERROR_QUIET RESULT_VARIABLE git_status)
-    if(NOT git_status EQUAL 0)
-      set(ASTROLUME_SOURCE_DATE_EPOCH "")
-    endif()
-  endif()
-endif()

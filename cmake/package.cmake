@@ -34,13 +34,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-libav, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-# The same commit gives the same package: every time stamp in it is the build's date.
-# cpack reads SOURCE_DATE_EPOCH itself, and this file runs inside cpack.
-if(ASTROLUME_SOURCE_DATE_EPOCH)
-  set(ASTROLUME_CPACK_PROJECT_CONFIG ${CMAKE_BINARY_DIR}/cpack-project-config.cmake)
-  file(WRITE ${ASTROLUME_CPACK_PROJECT_CONFIG}
-       "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n  set(ENV{SOURCE_DATE_EPOCH} ${ASTROLUME_SOURCE_DATE_EPOCH})\nendif()\n")
-  set(CPACK_PROJECT_CONFIG_FILE ${ASTROLUME_CPACK_PROJECT_CONFIG})
+# The same commit gives the same package: its time stamps are the commit's date.
+find_package(Git QUIET)
+if(GIT_FOUND)
+  configure_file(cmake/cpack-source-date.cmake.in ${CMAKE_BINARY_DIR}/cpack-source-date.cmake @ONLY)
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack-source-date.cmake)
 endif()
 
 include(CPack)

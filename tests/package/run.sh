@@ -46,6 +46,10 @@ build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: *\([0-9a-f]*\)$/\1/p')
 [[ -n $build_id ]] || fail "the packaged executable has no build id"
 debug_file=$unpacked/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
 [[ -f $debug_file ]] || fail "no debug file for build id $build_id in $(basename "$ddeb")"
+# dpkg checks installed files against the package's md5sums, which must name them as installed.
+sums=$(dpkg-deb --ctrl-tarfile "$ddeb" | tar -xO ./md5sums)
+[[ $sums == "$(cd "$unpacked" && md5sum "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug")" ]] ||
+  fail "the debug package's md5sums: $sums"
 [[ $(readelf -n "$debug_file" 2>/dev/null | sed -n 's/^ *Build ID: *\([0-9a-f]*\)$/\1/p') == "$build_id" ]] ||
   fail "the debug file's build id is not the executable's"
 # The debug file symbolises an address of the executable: main, in the source file it came from.

@@ -13,10 +13,12 @@ cd "$(dirname "$0")/.."
 reports=${1:-build-asan/test-results}
 mkdir -p "$reports"
 
+# The release build's protections stay out: fortified string functions would check
+# accesses before AddressSanitizer sees them.
 # GCC 12 warns of uninitialised members inside std::variant moves under the sanitizers'
 # instrumentation, where the normal build does not: a known false report of the compiler.
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+cmake -S . -B build-asan -DASTROLUME_HARDENING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
   -DCMAKE_CXX_FLAGS="$flags -Wno-maybe-uninitialized" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
 cmake --build build-asan -j"${BUILD_JOBS:-$(nproc)}" --target host_tests store_allocation_tests telescope_integration_tests >/dev/null
 

@@ -12,7 +12,7 @@ packages=(
   xvfb xauth x11-utils webkit2gtk-driver dbus-daemon fonts-dejavu-core
   locales  # the locale sources a host test builds a decimal-comma locale from
   librsvg2-bin  # draws the installed icons from their SVG sources
-  dpkg-dev file  # cpack -G DEB: dpkg-shlibdeps reads the executable's libraries
+  dpkg-dev file  # cpack -G DEB: dpkg-shlibdeps reads the executable's libraries; dpkg-buildflags
   # the packaging test: validators, finding and picturing the installed program's window
   desktop-file-utils appstream lintian xdotool imagemagick libx11-dev
   sqlite3  # a test writes a stored value larger than the page may store into the engine's file
@@ -23,18 +23,29 @@ packages=(
   indi-bin  # the tests' INDI server, its telescope simulator, indi_getprop
 )
 
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
+# Installed without what they recommend: devscripts alone would bring a mail server.
+lean_packages=(
+  devscripts  # hardening-check: the packaging test checks the executable's protections
+)
+
+not_installed() {
+  local package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || echo "$package"
+  done
+}
+mapfile -t missing < <(not_installed "${packages[@]}")
+mapfile -t missing_lean < <(not_installed "${lean_packages[@]}")
 # Node.js may come from elsewhere than Debian (with npm bundled); any will do.
 command -v npm >/dev/null || missing+=(nodejs npm)
-if ((${#missing[@]})); then
-  echo "Installing system packages: ${missing[*]}"
+if ((${#missing[@]} + ${#missing_lean[@]})); then
+  echo "Installing system packages: ${missing[*]} ${missing_lean[*]}"
   sudo_cmd=()
   [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+  apt_install=("${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q)
   "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+  if ((${#missing[@]})); then "${apt_install[@]}" "${missing[@]}"; fi
+  if ((${#missing_lean[@]})); then "${apt_install[@]}" --no-install-recommends "${missing_lean[@]}"; fi
 fi
 
 # npm ci starts from the lock file every time; skip it while node_modules matches it.

@@ -2,6 +2,8 @@
 #include <array>
 #include <string_view>
 
+#include "app/project_version.hpp"
+
 namespace astrolume {
 
 struct WindowConfig {
@@ -43,7 +45,7 @@ struct AppConfig {
 
 inline constexpr AppConfig kAppConfig{
     .product_name = "Astrolume",
-    .version = "0.1.3",
+    .version = kProjectVersion,
     .identifier = "com.astrolume.app",
     .package_name = "astrolume",
     .application_id = "io.github.astrolume.Astrolume",

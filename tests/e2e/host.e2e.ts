@@ -2,7 +2,7 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { releaseBinary, repoRoot, startApp, threadNames, webProcessIds, type App } from './harness';
+import { automationBinary, releaseBinary, repoRoot, startApp, threadNames, webProcessIds, type App } from './harness';
 
 describe('the host window and page serving', () => {
   let app: App;
@@ -80,12 +80,46 @@ describe('the host window and page serving', () => {
 });
 
 describe('without a display', () => {
+  const env = { ...process.env };
+  delete env.DISPLAY;
+  delete env.WAYLAND_DISPLAY;
+  const run = (binary: string, args: string[]) => spawnSync(binary, args, { env, encoding: 'utf8', timeout: 30_000 });
+
   it('stops with the toolkit message and status 101', () => {
-    const env = { ...process.env };
-    delete env.DISPLAY;
-    delete env.WAYLAND_DISPLAY;
-    const result = spawnSync(releaseBinary, [], { env, encoding: 'utf8', timeout: 30_000 });
+    const result = run(releaseBinary, []);
     expect(result.status).toBe(101);
     expect(result.stderr).toMatch(/^Failed to initialize gtk backend!/);
+  });
+
+  describe.each([
+    ['the program', releaseBinary],
+    ['the test flavour', automationBinary],
+  ])('%s answers its options', (_, binary) => {
+    it('--version with the software-centre entry\'s newest release', () => {
+      const metainfo = readFileSync(resolve(binary, '../data/io.github.astrolume.Astrolume.metainfo.xml'), 'utf8');
+      const release = /<release version="([^"]+)"/.exec(metainfo)?.[1];
+      expect(release).toMatch(/^\d+\.\d+\.\d+/);
+      const result = run(binary, ['--version']);
+      expect([result.status, result.stdout, result.stderr]).toEqual([0, `astrolume ${release}\n`, '']);
+    });
+
+    it('--help with the usage, the environment and the folders it keeps data in', () => {
+      const result = run(binary, ['--help']);
+      expect([result.status, result.stderr]).toEqual([0, '']);
+      expect(result.stdout).toMatch(/^Usage: astrolume \[OPTION\]\n/);
+      for (const text of ['--version', 'DISPLAY', 'XDG_DATA_HOME', 'TZ', '$XDG_DATA_HOME/io.github.astrolume.Astrolume/']) {
+        expect(result.stdout).toContain(text);
+      }
+    });
+
+    it('refuses an unknown option or an argument in one line with status 2', () => {
+      for (const [args, line] of [
+        [['--fullscreen'], "astrolume: unknown option '--fullscreen'; see astrolume --help\n"],
+        [['M31'], "astrolume: unexpected argument 'M31'; see astrolume --help\n"],
+      ] as const) {
+        const result = run(binary, [...args]);
+        expect([result.status, result.stdout, result.stderr]).toEqual([2, '', line]);
+      }
+    });
   });
 });

@@ -120,7 +120,7 @@ async function typeServer(browser: Browser, port: number) {
 it('measures connecting, the page thread per command, and state changes shown', async () => {
   const port = await freePort();
   const home = mkdtempSync(join(tmpdir(), 'astrolume-bench-indi-'));
-  const indi: ChildProcess = spawn('indiserver', ['-p', String(port), 'indi_simulator_telescope'], { detached: true, stdio: 'ignore', env: { ...process.env, HOME: home } });
+  const indi: ChildProcess = spawn('indiserver', ['-p', String(port), '-u', join(home, 'indiserver.socket'), 'indi_simulator_telescope'], { detached: true, stdio: 'ignore', env: { ...process.env, HOME: home } });
   const app = await startApp({ env: { TZ: 'UTC' } });
   try {
     await waitFor('indiserver', async () => ((await accepts(port)) ? true : undefined), 10_000);

@@ -92,6 +92,8 @@ class Simulator {
     std::filesystem::create_directories(home_);
     const std::string home = "HOME=" + home_.string();
     const std::string port = std::to_string(port_);
+    // Its own local socket: a server already bound to the default one would stop it starting.
+    const std::string socket = (home_ / "indiserver.socket").string();
     pid_ = fork();
     if (pid_ == 0) {
       setpgid(0, 0);
@@ -99,7 +101,7 @@ class Simulator {
       dup2(null, STDOUT_FILENO);
       dup2(null, STDERR_FILENO);
       putenv(const_cast<char*>(home.c_str()));
-      execlp("indiserver", "indiserver", "-p", port.c_str(), "indi_simulator_telescope", nullptr);
+      execlp("indiserver", "indiserver", "-p", port.c_str(), "-u", socket.c_str(), "indi_simulator_telescope", nullptr);
       _exit(127);
     }
     setpgid(pid_, pid_);

@@ -75,7 +75,10 @@ class IndiServer {
   }
 
   async start(): Promise<void> {
-    this.process = spawn('indiserver', ['-p', String(this.port), '-f', this.fifo, 'indi_simulator_telescope'], {
+    // A local socket of its own: every server binds /tmp/indiserver unless told otherwise,
+    // and one already running there would stop this one from starting.
+    const socket = join(this.home, 'indiserver.socket');
+    this.process = spawn('indiserver', ['-p', String(this.port), '-u', socket, '-f', this.fifo, 'indi_simulator_telescope'], {
       detached: true,
       stdio: 'ignore',
       env: { ...process.env, HOME: this.home },

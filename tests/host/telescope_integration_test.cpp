@@ -109,7 +109,10 @@ class IndiServer {
     std::vector<char*> envp;
     for (auto& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    const char* argv[] = {"indiserver", "-p", port.c_str(), "-f", fifo_.c_str(), "indi_simulator_telescope", nullptr};
+    // A local socket of its own: every server binds /tmp/indiserver unless told otherwise, and
+    // one already running there (a user's, another test's) would stop this one from starting.
+    const std::string socket = (scratch_.path / "indiserver.socket").string();
+    const char* argv[] = {"indiserver", "-p", port.c_str(), "-u", socket.c_str(), "-f", fifo_.c_str(), "indi_simulator_telescope", nullptr};
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bridge/bridge_script.hpp"
+#include "bridge/loop_handover.hpp"
 #include "bridge/request.hpp"
 #include "platform/webkit.hpp"
 
@@ -25,16 +26,20 @@ struct Answer {
   std::string envelope;
 };
 
-gboolean deliver(gpointer data) {
-  const std::unique_ptr<Answer> answer(static_cast<Answer*>(data));
-  const GObjectPtr<JSCValue> value(jsc_value_new_string(answer->context.get(), answer->envelope.c_str()));
-  webkit_script_message_reply_return_value(answer->reply.get(), value.get());
-  return G_SOURCE_REMOVE;
+void deliver(const Answer& answer) {
+  const GObjectPtr<JSCValue> value(jsc_value_new_string(answer.context.get(), answer.envelope.c_str()));
+  webkit_script_message_reply_return_value(answer.reply.get(), value.get());
 }
 
 /**
  * The page's promise for one call. Settling may happen on any thread; only the first
- * outcome is sent, and it is always sent from the main thread.
+ * outcome is sent, and it is always sent from the main loop, in a dispatch of its own.
+ * A command often settles inside the engine's handler for its own message, and a watch
+ * settles inside the handler for another (a connect that changes the status): the
+ * answer then lets go of the last reference to the script context of a message that
+ * came earlier, which the engine may have retired and replaced meanwhile. Doing that in
+ * the middle of the engine's handling of a newer message broke the engine's allocator
+ * ("Alloc bit not set") a little later.
  */
 class PendingReply {
  public:
@@ -53,7 +58,11 @@ class PendingReply {
 
   void settle(const Outcome& outcome) {
     if (settled_.exchange(true)) return;
-    g_main_context_invoke(nullptr, deliver, new Answer{std::move(reply_), std::move(context_), reply_envelope(outcome)});
+    // Made inside the work itself, so that no copy stays with a caller on another thread:
+    // the engine's references are let go of on the main thread only.
+    hand_to_loop(g_main_context_default(),
+                 [answer = std::make_shared<const Answer>(Answer{std::move(reply_), std::move(context_),
+                                                                 reply_envelope(outcome)})] { deliver(*answer); });
   }
 
  private:

@@ -5,28 +5,12 @@
 // holds at any hour: where a check depends on what is up, it reads the panel's own words.
 import { Key } from 'webdriverio';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { clickSideLink, enterConsole, search } from './console-page';
-import { screenshot, startApp, waitFor, waitInPage, type App, type Browser } from './harness';
+import { clickSideLink, enterConsole, openRecordNamed as openRecord } from './console-page';
+import { screenshot, startApp, waitInPage, type App, type Browser } from './harness';
 import { paint } from './pixels';
 
 const OSLO = { TZ: 'Europe/Oslo' };
 const MIDDLE = 240; // the finder chart's square is 480 units
-
-async function openRecord(browser: Browser, name: string): Promise<void> {
-  await search(browser, name);
-  await waitInPage(browser, `a row for ${name}`, () => document.querySelectorAll('.content .trow:not(.head)').length > 0);
-  const clicked = await browser.execute((wanted: string) => {
-    const row = [...document.querySelectorAll<HTMLElement>('.content .trow:not(.head)')].find(
-      (candidate) => candidate.querySelector('.nm')?.firstChild?.textContent === wanted,
-    );
-    row?.click();
-    return !!row;
-  }, name);
-  expect(clicked, `a search row named ${name}`).toBe(true);
-  await waitFor(`the record of ${name}`, async () =>
-    (await browser.execute(() => document.querySelector('.det-name')?.textContent)) === name ? true : undefined,
-  );
-}
 
 /** What the finder chart says and draws at its centre. */
 async function finder(browser: Browser) {

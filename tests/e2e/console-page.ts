@@ -1,4 +1,4 @@
-import { waitInPage, type Browser } from './harness';
+import { waitFor, waitInPage, type Browser } from './harness';
 
 /** Clicks the boot screen away and waits for the console frame. */
 export async function enterConsole(browser: Browser): Promise<void> {
@@ -95,5 +95,22 @@ export async function search(browser: Browser, text: string): Promise<void> {
   await browser.waitUntil(
     async () => (await browser.execute(() => document.querySelector<HTMLInputElement>('.cmd input')!.value)) === text,
     { timeout: 5000, timeoutMsg: `the search field never held ${JSON.stringify(text)}` },
+  );
+}
+
+/** Opens a record by searching for its name and clicking the row that bears it; waits for its page. */
+export async function openRecordNamed(browser: Browser, name: string): Promise<void> {
+  await search(browser, name);
+  await waitInPage(browser, `a row for ${name}`, () => document.querySelectorAll('.content .trow:not(.head)').length > 0);
+  const clicked = await browser.execute((wanted: string) => {
+    const row = [...document.querySelectorAll<HTMLElement>('.content .trow:not(.head)')].find(
+      (candidate) => candidate.querySelector('.nm')?.firstChild?.textContent === wanted,
+    );
+    row?.click();
+    return !!row;
+  }, name);
+  if (!clicked) throw new Error(`no search row named ${name}`);
+  await waitFor(`the record of ${name}`, async () =>
+    (await browser.execute(() => document.querySelector('.det-name')?.textContent)) === name ? true : undefined,
   );
 }

@@ -5,26 +5,12 @@
 // Oslo, Canopus never rises there, and the Moon is either up or not.
 import { Key } from 'webdriverio';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { clickSideLink, crumb, enterConsole, search } from './console-page';
+import { clickSideLink, crumb, enterConsole, openRecordNamed as openRecord } from './console-page';
 import { screenshot, startApp, waitFor, waitInPage, type App, type Browser } from './harness';
 import { paint } from './pixels';
 
 const OSLO = { TZ: 'Europe/Oslo' };
 
-/** Opens a record by searching for its name and clicking the row that bears it. */
-async function openRecord(browser: Browser, name: string): Promise<void> {
-  await search(browser, name);
-  await waitInPage(browser, `a row for ${name}`, () => document.querySelectorAll('.content .trow:not(.head)').length > 0);
-  const clicked = await browser.execute((wanted: string) => {
-    const row = [...document.querySelectorAll<HTMLElement>('.content .trow:not(.head)')].find(
-      (candidate) => candidate.querySelector('.nm')?.firstChild?.textContent === wanted,
-    );
-    row?.click();
-    return !!row;
-  }, name);
-  expect(clicked, `a search row named ${name}`).toBe(true);
-  await titled(browser, name);
-}
 
 /** Waits for the record view of `name`. */
 function titled(browser: Browser, name: string): Promise<true> {

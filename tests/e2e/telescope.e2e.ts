@@ -14,7 +14,7 @@ import { promisify } from 'node:util';
 import { Rotation_EQJ_EQD, RotateVector, SiderealTime, MakeTime, Vector, EquatorFromVector } from 'astronomy-engine';
 import { Key } from 'webdriverio';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { clickSideLink, enterConsole, search } from './console-page';
+import { clickSideLink, enterConsole, openRecordNamed } from './console-page';
 import { screenshot, startApp, waitFor, waitInPage, type App, type Browser } from './harness';
 import { paint } from './pixels';
 
@@ -116,18 +116,9 @@ class IndiServer {
   }
 }
 
-/** Opens a record by searching for its name and clicking the row that bears it. */
+/** Opens a record by name and waits for its sky panel's telescope part. */
 async function openRecord(browser: Browser, name: string): Promise<void> {
-  await search(browser, name);
-  await waitInPage(browser, `a row for ${name}`, () => document.querySelectorAll('.content .trow:not(.head)').length > 0);
-  const clicked = await browser.execute((wanted: string) => {
-    const row = [...document.querySelectorAll<HTMLElement>('.content .trow:not(.head)')].find(
-      (candidate) => candidate.querySelector('.nm')?.firstChild?.textContent === wanted,
-    );
-    row?.click();
-    return !!row;
-  }, name);
-  expect(clicked, `a search row named ${name}`).toBe(true);
+  await openRecordNamed(browser, name);
   await waitInPage(browser, `the record of ${name}`, () => !!document.querySelector('.sky-panel .scope'));
 }
 

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "bridge/bridge_script.hpp"
-#include "bridge/loop_handover.hpp"
 #include "bridge/request.hpp"
 #include "platform/webkit.hpp"
 
@@ -22,36 +21,24 @@ struct BridgeState {
 /** One answer on its way to the main thread, which alone may touch the engine's objects. */
 struct Answer {
   ScriptMessageReplyPtr reply;
+  GObjectPtr<JSCContext> context;
   std::string envelope;
 };
 
-/**
- * The script context every answer's value is made in: the host's own, made once on the
- * main thread and kept for the life of the process. Not the context a message came in:
- * the engine keeps that one only while messages keep coming (about ten quiet seconds)
- * and then replaces it, and a watch that held on to it past that was the last to let go
- * of it, which broke the engine's allocator ("Alloc bit not set") soon after.
- */
-JSCContext* answer_context() {
-  static JSCContext* const context = jsc_context_new();  // never released: lives as long as the process
-  return context;
-}
-
-void deliver(const Answer& answer) {
-  const GObjectPtr<JSCValue> value(jsc_value_new_string(answer_context(), answer.envelope.c_str()));
-  webkit_script_message_reply_return_value(answer.reply.get(), value.get());
+gboolean deliver(gpointer data) {
+  const std::unique_ptr<Answer> answer(static_cast<Answer*>(data));
+  const GObjectPtr<JSCValue> value(jsc_value_new_string(answer->context.get(), answer->envelope.c_str()));
+  webkit_script_message_reply_return_value(answer->reply.get(), value.get());
+  return G_SOURCE_REMOVE;
 }
 
 /**
  * The page's promise for one call. Settling may happen on any thread; only the first
- * outcome is sent, and it is always sent from the main loop, in a dispatch of its own:
- * a watch settles inside the engine's handler for another message (the connect that
- * changed the status), and the engine's objects are not to be touched in the middle of
- * that. It keeps the message's reply, never the script context the message came in.
+ * outcome is sent, and it is always sent from the main thread.
  */
 class PendingReply {
  public:
-  explicit PendingReply(WebKitScriptMessageReply* reply) : reply_(share(reply)) {}
+  PendingReply(WebKitScriptMessageReply* reply, JSCContext* context) : reply_(share(reply)), context_(share(context)) {}
   PendingReply(const PendingReply&) = delete;
   PendingReply& operator=(const PendingReply&) = delete;
 
@@ -66,17 +53,13 @@ class PendingReply {
 
   void settle(const Outcome& outcome) {
     if (settled_.exchange(true)) return;
-    // Made inside the work itself, so that no copy stays with a caller on another thread:
-    // the engine's references are let go of on the main thread only.
-    hand_to_loop(g_main_context_default(),
-                 [answer = std::make_shared<const Answer>(Answer{std::move(reply_), reply_envelope(outcome)})] {
-                   deliver(*answer);
-                 });
+    g_main_context_invoke(nullptr, deliver, new Answer{std::move(reply_), std::move(context_), reply_envelope(outcome)});
   }
 
  private:
   std::atomic<bool> settled_{false};
   ScriptMessageReplyPtr reply_;
+  GObjectPtr<JSCContext> context_;
 };
 
 void add_page_script(WebKitUserContentManager* content, const std::string& source) {
@@ -101,7 +84,7 @@ void answer_request(const BridgeState& state, JSCValue* value, WebKitScriptMessa
     std::cerr << "astrolume: dropped a bridge request that did not carry this process's invoke key\n";
     return;
   }
-  pending = std::make_shared<PendingReply>(reply);
+  pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value));
   // The bridge script wrote it, but it cannot be read (arguments nested too deeply, say):
   // its caller is waiting for the reason.
   if (!request) {

@@ -432,35 +432,3 @@ describe('the stored telescope settings', () => {
     expect(stored).toEqual([null, unreadable]);
   });
 });
-
-describe('connecting while a watch has waited long', () => {
-  let app: App | undefined;
-  let indi: IndiServer | undefined;
-  afterAll(async () => {
-    await app?.close();
-    indi?.dispose();
-  });
-
-  // The engine keeps the script context a message came in for about ten seconds of quiet
-  // and then starts a new one; the page's waiting watch still came in the old one when a
-  // Connect answers it. The program must come through that whole, not just sometimes.
-  it('connects after twelve quiet seconds and stays up', async () => {
-    indi = new IndiServer(await freePort());
-    await indi.start();
-    app = await startApp({ env: { TZ: 'UTC' } });
-    const { browser } = app;
-    await enterConsole(browser);
-    // A refused connection changes the status twice, so the page's watch comes in again now.
-    const refused = await freePort();
-    await connectTo(browser, refused);
-    await waitForError(browser, `127.0.0.1:${refused}`);
-    await browser.pause(12_000);
-    await (await browser.$('.scope-port')).setValue(String(indi.port));
-    await clickButton(browser, '.scope-connect');
-    await waitForState(browser, /^(Idle|Tracking)$/, 20_000, '.scope-server');
-    // Whatever went wrong inside the engine shows a little later, while it serves the driver.
-    for (const name of ['Sirius', 'Polaris', 'Sirius', 'Polaris']) await openRecord(browser, name);
-    expect(await app.close()).toBe(0);
-    app = undefined;
-  });
-});

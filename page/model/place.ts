@@ -6,12 +6,12 @@
 import { isKnownZone } from '../sky/local-time';
 import type { Place } from '../sky/place';
 import { placeFromZone } from '../sky/zone-place';
-import { keepUnreadable } from './lists';
+import { parseStoredObject, readStoredObject, tryStorage, type ObjectStorage } from './stored-object';
 
 export const PLACE_KEY = 'astrolume_place';
 
 /** The part of the Web Storage interface the place uses. */
-export type PlaceStorage = Pick<Storage, 'getItem' | 'setItem' | 'removeItem'>;
+export type PlaceStorage = ObjectStorage;
 
 /** The stored form: the chosen place without its origin. */
 type StoredPlace = Omit<Place, 'origin'>;
@@ -33,30 +33,12 @@ export function systemZone(): string | undefined {
  * too large to be kept twice or moved stays where it is until a place is chosen.
  */
 export function readPlace(storage: PlaceStorage | undefined, zone: string | undefined): Place {
-  let text: string | null;
-  try {
-    text = storage ? storage.getItem(PLACE_KEY) : null;
-  } catch {
-    text = null;
-  }
-  if (!storage || !text) return placeFromZone(zone);
-  const stored = storedPlace(text);
-  if (stored) return { ...stored, origin: 'chosen' };
-  // An empty text reads as no place, so it is what the move leaves behind.
-  if (keepUnreadable(storage, PLACE_KEY, text, '')) tryStorage(() => storage.removeItem(PLACE_KEY));
-  return placeFromZone(zone);
+  const stored = readStoredObject(storage, PLACE_KEY, placeMembers);
+  return stored ? { ...stored, origin: 'chosen' } : placeFromZone(zone);
 }
 
-/** The place in a stored text, or undefined when the text holds none. Extra members are ignored. */
-function storedPlace(text: string): StoredPlace | undefined {
-  let value: unknown;
-  try {
-    value = JSON.parse(text);
-  } catch {
-    return undefined;
-  }
-  if (typeof value !== 'object' || value === null || Array.isArray(value)) return undefined;
-  const { name, latitude, longitude, zone } = value as Record<string, unknown>;
+/** A place from a stored object's members. */
+function placeMembers({ name, latitude, longitude, zone }: Record<string, unknown>): StoredPlace | undefined {
   if (typeof name !== 'string' || name === '') return undefined;
   if (typeof latitude !== 'number' || !(Math.abs(latitude) <= 90)) return undefined;
   if (typeof longitude !== 'number' || !(Math.abs(longitude) <= 180)) return undefined;
@@ -71,20 +53,11 @@ function storedPlace(text: string): StoredPlace | undefined {
  */
 export function writePlace(storage: PlaceStorage | undefined, place: Place): boolean {
   const text = JSON.stringify({ name: place.name, latitude: place.latitude, longitude: place.longitude, zone: place.zone });
-  if (!storedPlace(text)) throw new RangeError(`not a place that can be kept: ${text}`);
+  if (!parseStoredObject(text, placeMembers)) throw new RangeError(`not a place that can be kept: ${text}`);
   return storage !== undefined && tryStorage(() => storage.setItem(PLACE_KEY, text));
 }
 
 /** Forgets the chosen place, so that the next read guesses from the system's zone again. False when storage refused. */
 export function forgetPlace(storage: PlaceStorage | undefined): boolean {
   return storage !== undefined && tryStorage(() => storage.removeItem(PLACE_KEY));
-}
-
-function tryStorage(change: () => void): boolean {
-  try {
-    change();
-    return true;
-  } catch {
-    return false;
-  }
 }

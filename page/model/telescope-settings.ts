@@ -3,7 +3,7 @@
  * in local storage. Reading the settings never connects: no address is contacted
  * until the user presses Connect.
  */
-import { keepUnreadable } from './lists';
+import { readStoredObject, tryStorage, type ObjectStorage } from './stored-object';
 
 export const TELESCOPE_KEY = 'astrolume_telescope';
 
@@ -18,7 +18,7 @@ export interface TelescopeSettings {
 /** indiserver's own default: a server on this machine. */
 export const DEFAULT_TELESCOPE_SETTINGS: TelescopeSettings = { host: 'localhost', port: 7624, device: null };
 
-export type TelescopeStorage = Pick<Storage, 'getItem' | 'setItem' | 'removeItem'>;
+export type TelescopeStorage = ObjectStorage;
 
 /** Longer than any host name DNS allows; a longer stored text is not a setting. */
 const HOST_MAX = 253;
@@ -29,28 +29,10 @@ const HOST_MAX = 253;
  * place do, then removed; one too large to be kept twice stays until the next write.
  */
 export function readTelescopeSettings(storage: TelescopeStorage | undefined): TelescopeSettings {
-  let text: string | null;
-  try {
-    text = storage ? storage.getItem(TELESCOPE_KEY) : null;
-  } catch {
-    text = null;
-  }
-  if (!storage || !text) return DEFAULT_TELESCOPE_SETTINGS;
-  const stored = storedSettings(text);
-  if (stored) return stored;
-  if (keepUnreadable(storage, TELESCOPE_KEY, text, '')) tryStorage(() => storage.removeItem(TELESCOPE_KEY));
-  return DEFAULT_TELESCOPE_SETTINGS;
+  return readStoredObject(storage, TELESCOPE_KEY, settingsMembers) ?? DEFAULT_TELESCOPE_SETTINGS;
 }
 
-function storedSettings(text: string): TelescopeSettings | undefined {
-  let value: unknown;
-  try {
-    value = JSON.parse(text);
-  } catch {
-    return undefined;
-  }
-  if (typeof value !== 'object' || value === null || Array.isArray(value)) return undefined;
-  const { host, port, device } = value as Record<string, unknown>;
+function settingsMembers({ host, port, device }: Record<string, unknown>): TelescopeSettings | undefined {
   if (typeof host !== 'string' || host.trim() === '' || host.length > HOST_MAX) return undefined;
   if (!isPort(port)) return undefined;
   if (device !== undefined && device !== null && typeof device !== 'string') return undefined;
@@ -78,13 +60,4 @@ export function typedServer(host: string, port: string): { host: string; port: n
   const number = /^\s*\d+\s*$/.test(port) ? Number(port) : NaN;
   if (!isPort(number)) return { problem: 'The port must be a whole number from 1 to 65535 (indiserver uses 7624)' };
   return { host: name, port: number };
-}
-
-function tryStorage(change: () => void): boolean {
-  try {
-    change();
-    return true;
-  } catch {
-    return false;
-  }
 }

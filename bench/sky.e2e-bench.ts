@@ -5,6 +5,7 @@
 import { expect, it } from 'vitest';
 import { enterConsole, search } from '../tests/e2e/console-page';
 import { startApp, waitInPage, type Browser } from '../tests/e2e/harness';
+import { startHoldWatch, stopHoldWatch } from './hold-watch';
 
 const RUNS = Number(process.env.SKY_RUNS ?? 20);
 
@@ -15,33 +16,6 @@ function percentile(values: number[], share: number): number {
 
 const format = (values: number[]) =>
   `p50 ${percentile(values, 0.5).toFixed(1)} ms, p95 ${percentile(values, 0.95).toFixed(1)} ms, max ${Math.max(...values).toFixed(1)} ms (n=${values.length})`;
-
-/**
- * Starts a watch of the page's thread: a message loop of tiny tasks, whose longest gap
- * is the longest the thread was held by anything else (a render, a timer's work).
- */
-function startHoldWatch(browser: Browser): Promise<void> {
-  return browser.execute(() => {
-    const watch = { longest: 0, last: performance.now(), running: true };
-    (window as unknown as { holdWatch: typeof watch }).holdWatch = watch;
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => {
-      const now = performance.now();
-      watch.longest = Math.max(watch.longest, now - watch.last);
-      watch.last = now;
-      if (watch.running) setTimeout(() => channel.port2.postMessage(0), 0);
-    };
-    channel.port2.postMessage(0);
-  });
-}
-
-function stopHoldWatch(browser: Browser): Promise<number> {
-  return browser.execute(() => {
-    const watch = (window as unknown as { holdWatch: { longest: number; running: boolean } }).holdWatch;
-    watch.running = false;
-    return watch.longest;
-  });
-}
 
 /** Clicks a console link in the page and resolves when the next frame after `ready()` holds is painted. */
 function clickToPaint(browser: Browser, link: string, ready: string): Promise<number> {

@@ -15,6 +15,7 @@ import { Key } from 'webdriverio';
 import { expect, it } from 'vitest';
 import { clickSideLink, enterConsole, search } from '../tests/e2e/console-page';
 import { startApp, waitFor, waitInPage, type Browser } from '../tests/e2e/harness';
+import { startHoldWatch, stopHoldWatch } from './hold-watch';
 
 const ROUNDS = Number(process.env.TELESCOPE_ROUNDS ?? 10);
 
@@ -45,28 +46,6 @@ const accepts = (port: number) =>
     const socket = createConnection({ host: '127.0.0.1', port });
     socket.once('connect', () => (socket.destroy(), done(true)));
     socket.once('error', () => done(false));
-  });
-
-/** Starts watching the page's thread: the longest gap between tiny tasks is the longest anything else held it. */
-const startHoldWatch = (browser: Browser) =>
-  browser.execute(() => {
-    const watch = { longest: 0, last: performance.now(), running: true };
-    (window as unknown as { holdWatch: typeof watch }).holdWatch = watch;
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => {
-      const now = performance.now();
-      watch.longest = Math.max(watch.longest, now - watch.last);
-      watch.last = now;
-      if (watch.running) setTimeout(() => channel.port2.postMessage(0), 0);
-    };
-    channel.port2.postMessage(0);
-  });
-
-const stopHoldWatch = (browser: Browser) =>
-  browser.execute(() => {
-    const watch = (window as unknown as { holdWatch: { longest: number; running: boolean } }).holdWatch;
-    watch.running = false;
-    return watch.longest;
   });
 
 /** Clicks `button` and resolves with the milliseconds until the state word in `within` reads one of `wanted`. */

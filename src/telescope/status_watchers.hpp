@@ -24,7 +24,11 @@ class StatusWatchers {
 
   struct Pace {
     std::chrono::milliseconds position_pace{500};
-    std::chrono::milliseconds longest_wait{20000};
+    // The engine retires the script context a page's message came in after about ten quiet
+    // seconds; a watch answered later than that is answered in a context the engine has
+    // let go of, and releasing it then can bring the program down. Five seconds keeps every
+    // watch well inside, and a quiet page still sends no more than one call in five seconds.
+    std::chrono::milliseconds longest_wait{5000};
     std::size_t most_waiting = 8;  // beyond this the oldest watch is answered at once
   };
 

@@ -432,3 +432,36 @@ describe('the stored telescope settings', () => {
     expect(stored).toEqual([null, unreadable]);
   });
 });
+
+describe('quiet spells longer than the engine keeps a script context', () => {
+  let app: App | undefined;
+  let indi: IndiServer | undefined;
+  afterAll(async () => {
+    await app?.close();
+    indi?.dispose();
+  });
+
+  // The engine retires the script context a message came in after about ten quiet seconds.
+  // The page's watch waits in the host through such spells; whatever answers it then (a
+  // Connect, or the watch's own longest wait) must find the program whole.
+  it('connects after twelve quiet seconds, waits twelve more, and stays up', async () => {
+    indi = new IndiServer(await freePort());
+    await indi.start();
+    app = await startApp({ env: { TZ: 'UTC' } });
+    const { browser } = app;
+    await enterConsole(browser);
+    // A refused connection changes the status twice, so the page's watch comes in again now.
+    const refused = await freePort();
+    await connectTo(browser, refused);
+    await waitForError(browser, `127.0.0.1:${refused}`);
+    await browser.pause(12_000);
+    await (await browser.$('.scope-port')).setValue(String(indi.port));
+    await clickButton(browser, '.scope-connect');
+    await waitForState(browser, /^(Idle|Tracking)$/, 20_000, '.scope-server');
+    await browser.pause(12_000);
+    // Whatever went wrong inside the engine shows a little later, while it serves the driver.
+    for (const name of ['Sirius', 'Polaris', 'Sirius', 'Polaris']) await openRecord(browser, name);
+    expect(await app.close()).toBe(0);
+    app = undefined;
+  });
+});

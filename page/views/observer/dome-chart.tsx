@@ -1,3 +1,4 @@
+import { useMemo } from 'preact/hooks';
 import type { ConsoleActions } from '../../model/actions';
 import { siteOf, SKY_STEP_MINUTES, type TonightRow } from '../../model/sky-tonight';
 import type { SkyCharts } from '../../model/state';
@@ -58,6 +59,35 @@ export const DomeChart = pure(function DomeChart(props: DomeChartProps) {
 
 function DomeDrawing({ rows, place, moment, time, actions, data }: DomeChartProps & { data: SkyChartData }) {
   const site = siteOf(place);
+  const bodies = bodiesAt(moment, site);
+  const sun = bodies[0]!;
+  const twilight = twilightOf(sun.place.horizontal.altitude);
+  const bodiesUp = bodies.filter((body) => body.place.horizontal.altitude > 0);
+  const marked = useMemo(() => rows.filter((row) => row.now.horizontal.altitude > 0), [rows]);
+  const below = rows.length - marked.length;
+  const description = [
+    `The whole sky from ${place.name} at ${time(moment)}, as seen looking up: the zenith at the centre, the horizon at the rim, north at the top and east on the left.`,
+    `Stars to magnitude ${FAINTEST} and the constellation figures; ${TWILIGHT_NAMES[twilight]}.`,
+    bodiesUp.length > 0 ? `Up: ${bodiesUp.map((body) => body.body).join(', ')}.` : '',
+    `${marked.length} records of the list are marked${below > 0 ? `; ${below} are below the horizon then` : ''}.`,
+  ]
+    .filter(Boolean)
+    .join(' ');
+  return (
+    <svg class="sky-chart dome-chart" viewBox={`0 0 ${SIZE} ${SIZE}`} role="group" aria-labelledby="dome-svg-title" aria-describedby="dome-svg-desc">
+      <title id="dome-svg-title">{`The sky from ${place.name} at ${time(moment)}`}</title>
+      <desc id="dome-svg-desc">{description}</desc>
+      <DomeSky place={place} moment={moment} data={data} />
+      <circle class="dome-rim" cx={DOME.middle} cy={DOME.middle} r={DOME.radius} />
+      <Cardinals />
+      <DomeMarks marked={marked} actions={actions} />
+    </svg>
+  );
+}
+
+/** The sky itself at the moment: its tint, stars, figures, Sun, Moon and planets; the marks apart. */
+const DomeSky = pure(function DomeSky({ place, moment, data }: { place: Place; moment: Date; data: SkyChartData }) {
+  const site = siteOf(place);
   const frame = localFrame(moment, site);
   const stars = starsOnDome(data.stars, DOME, frame, FAINTEST);
   const figures = figuresOnDome(data.figures, DOME, frame);
@@ -67,22 +97,10 @@ function DomeDrawing({ rows, place, moment, time, actions, data }: DomeChartProp
   const sunAt = domePoint(DOME, sun.place.horizontal);
   const twilight = twilightOf(sun.place.horizontal.altitude);
   const bodiesUp = bodies.filter((body) => body.place.horizontal.altitude > 0);
-  const marked = rows.filter((row) => row.now.horizontal.altitude > 0);
-  const below = rows.length - marked.length;
-  const description = [
-    `The whole sky from ${place.name} at ${time(moment)}, as seen looking up: the zenith at the centre, the horizon at the rim, north at the top and east on the left.`,
-    `${stars.length} stars to magnitude ${FAINTEST} and the constellation figures; ${TWILIGHT_NAMES[twilight]}.`,
-    bodiesUp.length > 0 ? `Up: ${bodiesUp.map((body) => body.body).join(', ')}.` : '',
-    `${marked.length} records of the list are marked${below > 0 ? `; ${below} are below the horizon then` : ''}.`,
-  ]
-    .filter(Boolean)
-    .join(' ');
   // The Sun's glow stands at its place below the rim and fades as it sinks to 18°.
   const glow = sun.place.horizontal.altitude > 0 ? 1 : Math.max(0, 1 + sun.place.horizontal.altitude / 18);
   return (
-    <svg class="sky-chart dome-chart" viewBox={`0 0 ${SIZE} ${SIZE}`} role="group" aria-labelledby="dome-svg-title" aria-describedby="dome-svg-desc">
-      <title id="dome-svg-title">{`The sky from ${place.name} at ${time(moment)}`}</title>
-      <desc id="dome-svg-desc">{description}</desc>
+    <>
       <defs>
         <clipPath id="dome-clip">
           <circle cx={DOME.middle} cy={DOME.middle} r={DOME.radius} />
@@ -122,41 +140,45 @@ function DomeDrawing({ rows, place, moment, time, actions, data }: DomeChartProp
           );
         })}
       </g>
-      <circle class="dome-rim" cx={DOME.middle} cy={DOME.middle} r={DOME.radius} />
-      <Cardinals />
-      <g class="dome-marks">
-        {marked.map((row) => {
-          const at = domePoint(DOME, row.now.horizontal);
-          const name = `${row.record.name}, ${altitudeText(row.now.horizontal.altitude)} ${compassPoint(row.now.horizontal.azimuth)}`;
-          const open = () => actions.openRecord(row.record);
-          const { role, onKeyDown } = keyboardLink(open);
-          // An SVG element's attributes keep their case, and only a lowercase tabindex makes it a Tab stop.
-          // One transform a mark, its parts fixed inside it: a step of the time control sets one
-          // attribute for each mark rather than five.
-          const left = at.x > SIZE - 140;
-          return (
-            <g
-              key={`${row.record.category}/${row.record.id}`}
-              class="dome-mark"
-              transform={`translate(${at.x.toFixed(1)} ${at.y.toFixed(1)})`}
-              aria-label={name}
-              role={role}
-              tabindex={0}
-              onClick={open}
-              onKeyDown={onKeyDown}
-            >
-              <circle class="mark-hit" r={9} />
-              <circle class="mark-ring" r={5.5} />
-              <text class="mark-name" x={left ? -9 : 9} y={4} text-anchor={left ? 'end' : 'start'}>
-                {row.record.name}
-              </text>
-            </g>
-          );
-        })}
-      </g>
-    </svg>
+    </>
   );
-}
+});
+
+/** A mark for every record of the list that is up, a Tab stop in the list's order. */
+const DomeMarks = pure(function DomeMarks({ marked, actions }: { marked: readonly TonightRow[]; actions: DomeChartProps['actions'] }) {
+  return (
+    <g class="dome-marks">
+      {marked.map((row) => {
+        const at = domePoint(DOME, row.now.horizontal);
+        const name = `${row.record.name}, ${altitudeText(row.now.horizontal.altitude)} ${compassPoint(row.now.horizontal.azimuth)}`;
+        const open = () => actions.openRecord(row.record);
+        const { role, onKeyDown } = keyboardLink(open);
+        // An SVG element's attributes keep their case, and only a lowercase tabindex makes it a Tab stop.
+        // One transform a mark, its parts fixed inside it: a step of the time control sets one
+        // attribute for each mark rather than five.
+        const left = at.x > SIZE - 140;
+        return (
+          <g
+            key={`${row.record.category}/${row.record.id}`}
+            class="dome-mark"
+            transform={`translate(${at.x.toFixed(1)} ${at.y.toFixed(1)})`}
+            aria-label={name}
+            role={role}
+            tabindex={0}
+            onClick={open}
+            onKeyDown={onKeyDown}
+          >
+            <circle class="mark-hit" r={9} />
+            <circle class="mark-ring" r={5.5} />
+            <text class="mark-name" x={left ? -9 : 9} y={4} text-anchor={left ? 'end' : 'start'}>
+              {row.record.name}
+            </text>
+          </g>
+        );
+      })}
+    </g>
+  );
+});
 
 function Cardinals() {
   const letters: [string, number][] = [

@@ -35,6 +35,7 @@ import { PlaceEditorPanel, PlaceLine } from '../observer/place';
 import type { ObserverProps } from '../observer/props';
 import { altitudeText, brightnessText, hoursText, moonPhaseName, type TimeText } from '../observer/sky-text';
 import { useRowsBuilt } from '../record-table/rows-built';
+import { useStagedRows, type StagedRow } from './staged-rows';
 import './style.css';
 
 interface TonightViewProps extends ObserverProps {
@@ -58,11 +59,12 @@ export function TonightView(props: TonightViewProps) {
   const offsetMinutes = Math.min(props.skyOffsetMinutes, steps * SKY_STEP_MINUTES);
   const momentMs = now.getTime() + offsetMinutes * 60_000;
   const moment = useMemo(() => new Date(momentMs), [momentMs]);
+  // The sky turns at once; the records' places (the dome's marks, the list) follow a task later.
+  const placesAt = useFollowing(moment);
   const rows = useMemo(
-    () => tonightRows(catalog, place, now, tonight, filters, favorites, moment),
-    [catalog, place, now.getTime(), filters, favorites, moment],
+    () => tonightRows(catalog, place, now, tonight, filters, favorites, placesAt),
+    [catalog, place, now.getTime(), filters, favorites, placesAt],
   );
-  const listed = useFollowing(useMemo(() => ({ rows, at: offsetMinutes === 0 ? null : moment }), [rows]));
   const dawn = tonight.night.sunDown?.to ?? tonight.night.end;
   return (
     <>
@@ -90,9 +92,9 @@ export function TonightView(props: TonightViewProps) {
         time={time}
         actions={actions}
       />
-      <LabelStrip title="Up Tonight" count={`${listed.rows.length} RECORDS`} />
-      {listed.rows.length > 0 ? (
-        <TonightTable rows={listed.rows} time={time} onOpen={actions.openRecord} at={listed.at} />
+      <LabelStrip title="Up Tonight" count={`${rows.length} RECORDS`} />
+      {rows.length > 0 ? (
+        <TonightTable rows={rows} time={time} onOpen={actions.openRecord} at={placesAt.getTime() === now.getTime() ? null : placesAt} />
       ) : (
         <EmptyLine>{emptyText(tonight, filters, now)}</EmptyLine>
       )}
@@ -101,9 +103,10 @@ export function TonightView(props: TonightViewProps) {
 }
 
 /**
- * A value that follows another one task later. A step of the time control redraws the
- * sky chart at once and the list's places in the next task, so that neither holds the
- * page for the time of both; a drag's quick steps redraw the list once it pauses.
+ * A value that follows another one task after the frame that showed it. A step of the
+ * time control draws the turned sky in one task and the records' places in the next,
+ * so that neither holds the page for the time of both; while a drag's quick steps keep
+ * coming, the places wait for it to pause.
  */
 function useFollowing<T>(value: T): T {
   const [shown, setShown] = useState(value);
@@ -120,7 +123,8 @@ function dateText(tonight: Tonight, place: Place): string {
   return `THE NIGHT OF ${format.format(tonight.night.start).toUpperCase()}`;
 }
 
-function Almanac({ tonight, place, time }: { tonight: Tonight; place: Place; time: TimeText }) {
+// Pure, as the filters below: a step of the time control renders the view again and changes neither.
+const Almanac = pure(function Almanac({ tonight, place, time }: { tonight: Tonight; place: Place; time: TimeText }) {
   const { night } = tonight;
   const at = (moment: Date | null | undefined, none: string) => (moment ? time(moment) : none);
   const moon = moonTonight(place, tonight);
@@ -151,7 +155,7 @@ function Almanac({ tonight, place, time }: { tonight: Tonight; place: Place; tim
       </div>
     </section>
   );
-}
+});
 
 function polarText(kind: 'polar-day' | 'polar-night'): string {
   return kind === 'polar-day'
@@ -164,7 +168,7 @@ const ORDER_NAMES: Record<TonightOrder, string> = { best: 'Best time', altitude:
 
 type FilterActions = Pick<ConsoleActions, 'changeTonightFilters'>;
 
-function Filters({ tonight, filters, time, actions }: { tonight: Tonight; filters: TonightFilters; time: TimeText; actions: FilterActions }) {
+const Filters = pure(function Filters({ tonight, filters, time, actions }: { tonight: Tonight; filters: TonightFilters; time: TimeText; actions: FilterActions }) {
   const change = actions.changeTonightFilters;
   const toggleSection = (id: string) =>
     change({ sections: filters.sections.includes(id) ? filters.sections.filter((other) => other !== id) : [...filters.sections, id] });
@@ -235,7 +239,7 @@ function Filters({ tonight, filters, time, actions }: { tonight: Tonight; filter
       </div>
     </section>
   );
-}
+});
 
 /** "sunset 15:12 → 00:00": each part of the night as it stands tonight. */
 function partText(tonight: Tonight, part: NightPart, time: TimeText): string {
@@ -274,6 +278,7 @@ interface TonightTableProps {
 
 const TonightTable = pure(function TonightTable({ rows, time, onOpen, at }: TonightTableProps) {
   const built = useRowsBuilt(rows.length);
+  const staged = useStagedRows(rows, at);
   return (
     <div class="tbl tonight-tbl boot">
       <div class="trow head" aria-hidden="true">
@@ -284,27 +289,32 @@ const TonightTable = pure(function TonightTable({ rows, time, onOpen, at }: Toni
         <div>Best time</div>
         <div>Brightness</div>
       </div>
-      {rows.slice(0, built).map((row) => {
-        const cells = rowCells(row, time);
-        return (
-          <div
-            key={`${row.record.category}/${row.record.id}`}
-            class="trow"
-            aria-label={`${row.record.name}, ${cells.section}: ${at ? `at ${time(at)}` : 'now'} ${cells.now}; best ${cells.best}; ${cells.brightness}`}
-            {...linkBehaviour(() => onOpen(row.record))}
-          >
-            <img class="thumb" loading="lazy" decoding="async" src={imagePath(row.record.id)} alt="" onError={hideBrokenPicture} onLoad={showLoadedPicture} />
-            <div class="nm">
-              {row.record.name}
-              <small>{row.record.desig}</small>
-            </div>
-            <div class="cls">{cells.section}</div>
-            <div class="num">{cells.now}</div>
-            <div class="num">{cells.best}</div>
-            <div class="num">{cells.brightness}</div>
-          </div>
-        );
-      })}
+      {staged.slice(0, built).map((entry) => (
+        <TonightTableRow key={`${entry.row.record.category}/${entry.row.record.id}`} entry={entry} time={time} onOpen={onOpen} />
+      ))}
+    </div>
+  );
+});
+
+/** One row, drawn again only when its entry changes: a step of the time control brings rows over a few at a time. */
+const TonightTableRow = pure(function TonightTableRow({ entry, time, onOpen }: { entry: StagedRow; time: TimeText; onOpen: TonightTableProps['onOpen'] }) {
+  const { row, at } = entry;
+  const cells = rowCells(row, time);
+  return (
+    <div
+      class="trow"
+      aria-label={`${row.record.name}, ${cells.section}: ${at ? `at ${time(at)}` : 'now'} ${cells.now}; best ${cells.best}; ${cells.brightness}`}
+      {...linkBehaviour(() => onOpen(row.record))}
+    >
+      <img class="thumb" loading="lazy" decoding="async" src={imagePath(row.record.id)} alt="" onError={hideBrokenPicture} onLoad={showLoadedPicture} />
+      <div class="nm">
+        {row.record.name}
+        <small>{row.record.desig}</small>
+      </div>
+      <div class="cls">{cells.section}</div>
+      <div class="num">{cells.now}</div>
+      <div class="num">{cells.best}</div>
+      <div class="num">{cells.brightness}</div>
     </div>
   );
 });

@@ -105,6 +105,38 @@ function actToPaint(browser: Browser, act: string, argument: number): Promise<nu
   );
 }
 
+/**
+ * One step of the time control, watched from inside the page: the time to the next
+ * painted frame, and the longest the thread is held in the 500 ms that follow, while the
+ * marks and the list's places catch up. Nothing of the driver's runs in that time (its
+ * own scripts run on the page's thread too, and would count as holds of the page).
+ */
+function stepInPage(browser: Browser, step: number): Promise<{ toFrame: number; longestHold: number }> {
+  return browser.executeAsync((value: number, done: (found: { toFrame: number; longestHold: number }) => void) => {
+    let toFrame = 0;
+    let longestHold = 0;
+    let last = performance.now();
+    let watching = true;
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      const now = performance.now();
+      longestHold = Math.max(longestHold, now - last);
+      last = now;
+      if (watching) setTimeout(() => channel.port2.postMessage(0), 0);
+    };
+    channel.port2.postMessage(0);
+    const start = performance.now();
+    const input = document.getElementById('sky-time') as HTMLInputElement;
+    input.value = String(value);
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+    requestAnimationFrame(() => setTimeout(() => (toFrame = performance.now() - start), 0));
+    setTimeout(() => {
+      watching = false;
+      done({ toFrame, longestHold });
+    }, 500);
+  }, step);
+}
+
 const STEP_TO = `const input = document.getElementById('sky-time'); input.value = String(value); input.dispatchEvent(new Event('input', { bubbles: true }));`;
 
 it('measures the finder chart, the dome and the time control', async () => {
@@ -151,10 +183,9 @@ it('measures the finder chart, the dome and the time control', async () => {
     const stepTimes: number[] = [];
     const stepHolds: number[] = [];
     for (let step = 1; step <= Math.min(steps, 40); step++) {
-      await startHoldWatch(browser);
-      stepTimes.push(await actToPaint(browser, STEP_TO, step));
-      await browser.pause(100); // the list's places, a task later
-      stepHolds.push(await stopHoldWatch(browser));
+      const { toFrame, longestHold } = await stepInPage(browser, step);
+      stepTimes.push(toFrame);
+      stepHolds.push(longestHold);
     }
     // A drag: steps as fast as the page takes them, the hold watch running throughout.
     await actToPaint(browser, STEP_TO, 0);
@@ -165,7 +196,7 @@ it('measures the finder chart, the dome and the time control', async () => {
     const rows = await browser.execute(() => document.querySelector('.slabel .n')?.textContent);
     console.log(`-- the dome with ${rows} of the list`);
     console.log(`a step of the time control (dome and list moved), to the next frame: ${format(stepTimes)}`);
-    console.log(`longest hold of the page's thread in each step (dome, then the list): ${format(stepHolds)}`);
+    console.log(`longest hold of the page's thread in each step (the sky, its marks, the list): ${format(stepHolds)}`);
     console.log(`longest hold over a drag through the same steps without pauses: ${dragHold.toFixed(1)} ms`);
     expect(stepTimes.length).toBeGreaterThan(0);
   } finally {

@@ -4,6 +4,7 @@ import { shippedCatalog } from '../catalog/assemble';
 import type { CatalogRecord } from '../catalog/record';
 import type { ConsoleActions } from '../model/actions';
 import type { ObserverProps } from './observer/props';
+import { initialTelescope, type TelescopeReport, type TelescopeState } from '../model/telescope';
 
 export const actions: ConsoleActions = {
   navigate: vi.fn(),
@@ -71,3 +72,24 @@ export const text = (html: string) =>
 
 export const shipped = shippedCatalog();
 export const find = (category: string, id: string) => shipped.find((r) => r.category === category && r.id === id)!;
+
+/** A telescope connected to the simulator's mount, idle and tracking near Sirius, with `changes` to its report. */
+export const connectedTelescope = (changes: Partial<TelescopeReport> = {}, state: Partial<TelescopeState> = {}): TelescopeState => ({
+  ...initialTelescope(),
+  ...state,
+  report: {
+    version: 3,
+    connection: 'connected',
+    server: { host: 'localhost', port: 7624 },
+    devices: ['Telescope Simulator'],
+    device: 'Telescope Simulator',
+    deviceConnection: 'connected',
+    mount: 'idle',
+    tracking: true,
+    position: { ra: 6.7725, dec: -16.7442 },
+    target: null,
+    message: null,
+    error: null,
+    ...changes,
+  },
+});

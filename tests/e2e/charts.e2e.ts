@@ -5,8 +5,8 @@
 // holds at any hour: where a check depends on what is up, it reads the panel's own words.
 import { Key } from 'webdriverio';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { clickSideLink, enterConsole, openRecordNamed as openRecord } from './console-page';
-import { screenshot, startApp, waitInPage, type App, type Browser } from './harness';
+import { clickSideLink, openRecordNamed as openRecord, scrollUnderTopLine, startConsole } from './console-page';
+import { screenshot, waitInPage, type App, type Browser } from './harness';
 import { paint } from './pixels';
 
 const OSLO = { TZ: 'Europe/Oslo' };
@@ -42,18 +42,12 @@ async function finder(browser: Browser) {
   }, MIDDLE);
 }
 
-const scrollTo = (browser: Browser, selector: string) =>
-  browser.execute((query: string) => {
-    const main = document.querySelector('.main')!;
-    main.scrollTo(0, document.querySelector(query)!.getBoundingClientRect().top + main.scrollTop - 70);
-  }, selector);
+const scrollTo = (browser: Browser, selector: string) => scrollUnderTopLine(browser, selector, 70);
 
 describe('the finder chart', () => {
   let app: App;
   beforeAll(async () => {
-    app = await startApp({ env: OSLO });
-    await app.browser.setWindowSize(1280, 840);
-    await enterConsole(app.browser);
+    app = await startConsole({ env: OSLO });
   });
   afterAll(async () => {
     await app?.close();
@@ -136,9 +130,7 @@ const skyTime = (browser: Browser) => browser.execute(() => document.querySelect
 describe("tonight's sky", () => {
   let app: App;
   beforeAll(async () => {
-    app = await startApp({ env: OSLO });
-    await app.browser.setWindowSize(1280, 840);
-    await enterConsole(app.browser);
+    app = await startConsole({ env: OSLO });
     await clickSideLink(app.browser, 'Tonight');
     await waitInPage(app.browser, 'the dome', () => document.querySelector('.dome-chart .dome-marks') !== null);
   });

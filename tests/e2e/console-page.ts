@@ -1,4 +1,12 @@
-import { waitFor, waitInPage, type Browser } from './harness';
+import { startApp, waitFor, waitInPage, type App, type AppOptions, type Browser } from './harness';
+
+/** Starts the program in a 1280 × 840 window and enters the console. */
+export async function startConsole(options: AppOptions): Promise<App> {
+  const app = await startApp(options);
+  await app.browser.setWindowSize(1280, 840);
+  await enterConsole(app.browser);
+  return app;
+}
 
 /** Clicks the boot screen away and waits for the console frame. */
 export async function enterConsole(browser: Browser): Promise<void> {
@@ -112,5 +120,17 @@ export async function openRecordNamed(browser: Browser, name: string): Promise<v
   if (!clicked) throw new Error(`no search row named ${name}`);
   await waitFor(`the record of ${name}`, async () =>
     (await browser.execute(() => document.querySelector('.det-name')?.textContent)) === name ? true : undefined,
+  );
+}
+
+/** Scrolls the console's column so that the element stands `margin` pixels below its top, just under the top line. */
+export function scrollUnderTopLine(browser: Browser, selector: string, margin = 90): Promise<void> {
+  return browser.execute(
+    (query: string, gap: number) => {
+      const main = document.querySelector('.main')!;
+      main.scrollTo(0, document.querySelector(query)!.getBoundingClientRect().top + main.scrollTop - gap);
+    },
+    selector,
+    margin,
   );
 }

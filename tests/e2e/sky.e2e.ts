@@ -5,7 +5,7 @@
 // Oslo, Canopus never rises there, and the Moon is either up or not.
 import { Key } from 'webdriverio';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { clickSideLink, crumb, enterConsole, openRecordNamed as openRecord } from './console-page';
+import { clickSideLink, crumb, enterConsole, openRecordNamed as openRecord, scrollUnderTopLine, startConsole } from './console-page';
 import { screenshot, startApp, waitFor, waitInPage, type App, type Browser } from './harness';
 import { paint } from './pixels';
 
@@ -34,21 +34,12 @@ async function skyPanel(browser: Browser) {
   return found && { ...found, rows: Object.fromEntries(found.rows) as Record<string, string> };
 }
 
-/** Scrolls the main column so that the element stands just under the top line. */
-const scrollUnderTopLine = (browser: Browser, selector: string) =>
-  browser.execute((query: string) => {
-    const main = document.querySelector('.main')!;
-    main.scrollTo(0, document.querySelector(query)!.getBoundingClientRect().top + main.scrollTop - 90);
-  }, selector);
-
 const storedPlace = (browser: Browser) => browser.execute(() => localStorage.getItem('astrolume_place'));
 
 describe("the record's sky from the user's place", () => {
   let app: App;
   beforeAll(async () => {
-    app = await startApp({ env: OSLO });
-    await app.browser.setWindowSize(1280, 840);
-    await enterConsole(app.browser);
+    app = await startConsole({ env: OSLO });
   });
   afterAll(async () => {
     await app?.close();
@@ -165,9 +156,7 @@ async function settledRows(browser: Browser): Promise<string[]> {
 describe('the Tonight view', () => {
   let app: App;
   beforeAll(async () => {
-    app = await startApp({ env: OSLO });
-    await app.browser.setWindowSize(1280, 840);
-    await enterConsole(app.browser);
+    app = await startConsole({ env: OSLO });
   });
   afterAll(async () => {
     await app?.close();
@@ -280,9 +269,7 @@ describe('the Tonight view', () => {
 describe('the observer views in night vision', () => {
   let app: App;
   beforeAll(async () => {
-    app = await startApp({ env: OSLO });
-    await app.browser.setWindowSize(1280, 840);
-    await enterConsole(app.browser);
+    app = await startConsole({ env: OSLO });
   });
   afterAll(async () => {
     await app?.close();

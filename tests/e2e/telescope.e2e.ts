@@ -14,7 +14,7 @@ import { promisify } from 'node:util';
 import { Rotation_EQJ_EQD, RotateVector, SiderealTime, MakeTime, Vector, EquatorFromVector } from 'astronomy-engine';
 import { Key } from 'webdriverio';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { clickSideLink, enterConsole, openRecordNamed } from './console-page';
+import { clickSideLink, enterConsole, openRecordNamed, scrollUnderTopLine } from './console-page';
 import { screenshot, startApp, waitFor, waitInPage, type App, type Browser } from './harness';
 import { paint } from './pixels';
 
@@ -187,11 +187,7 @@ async function placeUnderSirius(browser: Browser): Promise<void> {
   await waitInPage(browser, 'the typed place', () => !document.querySelector('.place-editor'));
 }
 
-const scrollToScope = (browser: Browser) =>
-  browser.execute(() => {
-    const main = document.querySelector('.main')!;
-    main.scrollTo(0, document.querySelector('.sky-panel')!.getBoundingClientRect().top + main.scrollTop - 90);
-  });
+const scrollToScope = (browser: Browser) => scrollUnderTopLine(browser, '.sky-panel');
 
 describe('pointing the telescope through the real INDI server', () => {
   let app: App;

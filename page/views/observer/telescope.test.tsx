@@ -1,30 +1,11 @@
 import { renderToString } from 'preact-render-to-string';
 import { describe, expect, it } from 'vitest';
-import { initialTelescope, type TelescopeReport, type TelescopeState } from '../../model/telescope';
-import { actions, observer, text } from '../fixtures';
+import { initialTelescope, type TelescopeState } from '../../model/telescope';
+import { actions, connectedTelescope as connected, observer, text } from '../fixtures';
 import { TelescopeContext, TelescopeControls } from './telescope';
 
 const SIRIUS = { name: 'Sirius', j2000: { ra: 6.7525, dec: -16.7161 }, altitude: 40 };
 
-const connected = (changes: Partial<TelescopeReport> = {}, state: Partial<TelescopeState> = {}): TelescopeState => ({
-  ...initialTelescope(),
-  ...state,
-  report: {
-    version: 3,
-    connection: 'connected',
-    server: { host: 'localhost', port: 7624 },
-    devices: ['Telescope Simulator'],
-    device: 'Telescope Simulator',
-    deviceConnection: 'connected',
-    mount: 'idle',
-    tracking: true,
-    position: { ra: 6.7725, dec: -16.7442 },
-    target: null,
-    message: null,
-    error: null,
-    ...changes,
-  },
-});
 
 const controls = (telescope: TelescopeState, syncable = true) =>
   renderToString(

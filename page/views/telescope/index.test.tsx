@@ -1,28 +1,10 @@
 import { renderToString } from 'preact-render-to-string';
 import { describe, expect, it } from 'vitest';
-import { initialTelescope, type TelescopeReport, type TelescopeState } from '../../model/telescope';
-import { actions, text } from '../fixtures';
+import { initialTelescope, type TelescopeState } from '../../model/telescope';
+import { actions, connectedTelescope as connected, text } from '../fixtures';
 import { TelescopeContext } from '../observer/telescope';
 import { TelescopeView } from './index';
 
-const connected = (changes: Partial<TelescopeReport> = {}): TelescopeState => ({
-  ...initialTelescope(),
-  report: {
-    version: 3,
-    connection: 'connected',
-    server: { host: 'localhost', port: 7624 },
-    devices: ['Telescope Simulator'],
-    device: 'Telescope Simulator',
-    deviceConnection: 'connected',
-    mount: 'idle',
-    tracking: true,
-    position: { ra: 6.7725, dec: -16.7442 },
-    target: null,
-    message: null,
-    error: null,
-    ...changes,
-  },
-});
 const buttons = (html: string) => [...html.matchAll(/<button[^>]*>([^<]*)<\/button>/g)].map(([, label]) => label);
 
 describe('the telescope view', () => {

@@ -112,7 +112,7 @@ function actToPaint(browser: Browser, act: string, argument: number): Promise<nu
  * own scripts run on the page's thread too, and would count as holds of the page).
  */
 function stepInPage(browser: Browser, step: number): Promise<{ toFrame: number; longestHold: number }> {
-  return browser.executeAsync((value: number, done: (found: { toFrame: number; longestHold: number }) => void) => {
+  return browser.executeAsync((act: string, value: number, done: (found: { toFrame: number; longestHold: number }) => void) => {
     let toFrame = 0;
     let longestHold = 0;
     let last = performance.now();
@@ -126,15 +126,13 @@ function stepInPage(browser: Browser, step: number): Promise<{ toFrame: number; 
     };
     channel.port2.postMessage(0);
     const start = performance.now();
-    const input = document.getElementById('sky-time') as HTMLInputElement;
-    input.value = String(value);
-    input.dispatchEvent(new Event('input', { bubbles: true }));
+    new Function('value', act)(value);
     requestAnimationFrame(() => setTimeout(() => (toFrame = performance.now() - start), 0));
     setTimeout(() => {
       watching = false;
       done({ toFrame, longestHold });
     }, 500);
-  }, step);
+  }, STEP_TO, step);
 }
 
 const STEP_TO = `const input = document.getElementById('sky-time'); input.value = String(value); input.dispatchEvent(new Event('input', { bubbles: true }));`;

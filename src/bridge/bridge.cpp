@@ -35,6 +35,11 @@ gboolean deliver(gpointer data) {
 /**
  * The page's promise for one call. Settling may happen on any thread; only the first
  * outcome is sent, and it is always sent from the main thread.
+ *
+ * It holds the script context the message came in, and the engine retires that context
+ * after about ten seconds without messages: an answer sent later is made in a context
+ * the engine has let go of, and releasing it then brought the program down. So every
+ * command settles well within ten seconds (the telescope's watch waits at most five).
  */
 class PendingReply {
  public:

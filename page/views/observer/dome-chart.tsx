@@ -10,7 +10,7 @@ import type { Place } from '../../sky/place';
 import { keyboardLink } from '../common/activation';
 import { pure } from '../common/pure';
 import { altitudeText, hoursText, type TimeText } from './sky-text';
-import { bodiesAt, moonLit, sunwardOnChart } from './bodies';
+import { bodiesAt, moonLit, sunwardOnChart, type BodyOnChart } from './bodies';
 import { BodyName, FigureLines, FigureNames, MoonDisc, StarDots } from './sky-svg';
 import './charts.css';
 
@@ -57,12 +57,32 @@ export const DomeChart = pure(function DomeChart(props: DomeChartProps) {
   );
 });
 
-function DomeDrawing({ rows, place, moment, time, actions, data }: DomeChartProps & { data: SkyChartData }) {
+/** The sky at a moment from a place, as both the drawing and its text alternative tell it. */
+interface SkyOverhead {
+  moment: Date;
+  frame: ReturnType<typeof localFrame>;
+  sun: BodyOnChart;
+  bodiesUp: BodyOnChart[];
+  twilight: Twilight;
+}
+
+function skyOverhead(place: Place, moment: Date): SkyOverhead {
   const site = siteOf(place);
   const bodies = bodiesAt(moment, site);
   const sun = bodies[0]!;
-  const twilight = twilightOf(sun.place.horizontal.altitude);
-  const bodiesUp = bodies.filter((body) => body.place.horizontal.altitude > 0);
+  return {
+    moment,
+    frame: localFrame(moment, site),
+    sun,
+    bodiesUp: bodies.filter((body) => body.place.horizontal.altitude > 0),
+    twilight: twilightOf(sun.place.horizontal.altitude),
+  };
+}
+
+function DomeDrawing({ rows, place, moment, time, actions, data }: DomeChartProps & { data: SkyChartData }) {
+  // Worked out once a moment: the marks, which follow the sky a task later, draw again without it.
+  const sky = useMemo(() => skyOverhead(place, moment), [place, moment]);
+  const { twilight, bodiesUp } = sky;
   const marked = useMemo(() => rows.filter((row) => row.now.horizontal.altitude > 0), [rows]);
   const below = rows.length - marked.length;
   const description = [
@@ -77,7 +97,7 @@ function DomeDrawing({ rows, place, moment, time, actions, data }: DomeChartProp
     <svg class="sky-chart dome-chart" viewBox={`0 0 ${SIZE} ${SIZE}`} role="group" aria-labelledby="dome-svg-title" aria-describedby="dome-svg-desc">
       <title id="dome-svg-title">{`The sky from ${place.name} at ${time(moment)}`}</title>
       <desc id="dome-svg-desc">{description}</desc>
-      <DomeSky place={place} moment={moment} data={data} />
+      <DomeSky sky={sky} data={data} />
       <circle class="dome-rim" cx={DOME.middle} cy={DOME.middle} r={DOME.radius} />
       <Cardinals />
       <DomeMarks marked={marked} actions={actions} />
@@ -86,17 +106,12 @@ function DomeDrawing({ rows, place, moment, time, actions, data }: DomeChartProp
 }
 
 /** The sky itself at the moment: its tint, stars, figures, Sun, Moon and planets; the marks apart. */
-const DomeSky = pure(function DomeSky({ place, moment, data }: { place: Place; moment: Date; data: SkyChartData }) {
-  const site = siteOf(place);
-  const frame = localFrame(moment, site);
+const DomeSky = pure(function DomeSky({ sky, data }: { sky: SkyOverhead; data: SkyChartData }) {
+  const { moment, frame, sun, bodiesUp, twilight } = sky;
   const stars = starsOnDome(data.stars, DOME, frame, FAINTEST);
   const figures = figuresOnDome(data.figures, DOME, frame);
   const labels = figures.flatMap((figure) => (figure.label ? [{ name: figure.name, at: figure.label }] : []));
-  const bodies = bodiesAt(moment, site);
-  const sun = bodies[0]!;
   const sunAt = domePoint(DOME, sun.place.horizontal);
-  const twilight = twilightOf(sun.place.horizontal.altitude);
-  const bodiesUp = bodies.filter((body) => body.place.horizontal.altitude > 0);
   // The Sun's glow stands at its place below the rim and fades as it sinks to 18°.
   const glow = sun.place.horizontal.altitude > 0 ? 1 : Math.max(0, 1 + sun.place.horizontal.altitude / 18);
   return (
